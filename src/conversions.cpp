@@ -1,0 +1,213 @@
+#include "conversions.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "writer.h"
+
+namespace record_echo {
+
+namespace {
+
+struct Sign {
+  bool negative;
+  std::size_t length;  // 0 or 1 byte
+};
+
+Sign peek_sign(Reader& in) {
+  const int c = peek(in, 0);
+  if (c == '+' || c == '-') return Sign{c == '-', 1};
+  return Sign{false, 0};
+}
+
+int digit_value(int c) { return c - '0'; }
+
+bool is_utf8_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// 0 for bytes that cannot start a character.
+std::size_t utf8_sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xC0) return 0;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  if (lead < 0xF8) return 4;
+  return 0;
+}
+
+// Every rounding boundary between floats (a midpoint m * 2^e with a 25-bit m) has
+// at most 113 significant decimal digits, so digits past these only matter as
+// "something non-zero was dropped", and memory stays fixed for any digit run.
+constexpr std::size_t kSignificantDigits = 120;
+// An exponent stops growing here. It can still cancel the shift of a digit run
+// of any length that fits in a file, and adding the two cannot overflow.
+constexpr long long kExponentSaturation = 100000000000000000;  // 1e17
+// Past this a decimal exponent means zero or infinity for a float, whatever the
+// digits before it.
+constexpr long long kExponentLimit = 100000;
+
+struct Decimal {
+  char digits[kSignificantDigits + 1];  // one more for the sticky digit
+  std::size_t count;                    // significant digits kept, no leading zeros
+  long long scale;                      // value = digits * 10^scale
+  bool dropped_non_zero;
+};
+
+void add_digit(Decimal& decimal, int digit, bool after_point) {
+  if (decimal.count == 0 && digit == 0) {
+    if (after_point) --decimal.scale;
+  } else if (decimal.count < kSignificantDigits) {
+    decimal.digits[decimal.count++] = static_cast<char>('0' + digit);
+    if (after_point) --decimal.scale;
+  } else {
+    if (digit != 0) decimal.dropped_non_zero = true;
+    if (!after_point) ++decimal.scale;
+  }
+}
+
+void read_digits(Reader& in, Decimal& decimal, bool after_point) {
+  for (int c; is_digit(c = peek(in, 0)); consume(in, 1)) {
+    add_digit(decimal, digit_value(c), after_point);
+  }
+}
+
+// An exponent counts only when a digit follows "e" and its sign: "1e+" is 1 then "e+".
+long long read_exponent(Reader& in) {
+  const int e = peek(in, 0);
+  if (e != 'e' && e != 'E') return 0;
+  const int sign = peek(in, 1);
+  const std::size_t sign_length = (sign == '+' || sign == '-') ? 1 : 0;
+  if (!is_digit(peek(in, 1 + sign_length))) return 0;
+  consume(in, 1 + sign_length);
+  long long exponent = 0;
+  for (int c; is_digit(c = peek(in, 0)); consume(in, 1)) {
+    if (exponent < kExponentSaturation) exponent = exponent * 10 + digit_value(c);
+  }
+  return sign == '-' ? -exponent : exponent;
+}
+
+// The digits are bounded, so the C library's correctly rounded conversion can do
+// the one rounding to single precision.
+float round_to_float(Decimal& decimal, bool negative) {
+  if (decimal.count == 0) return negative ? -0.0f : 0.0f;
+  if (decimal.dropped_non_zero) {
+    decimal.digits[decimal.count++] = '1';
+    --decimal.scale;
+  }
+  long long exponent = decimal.scale;
+  if (exponent > kExponentLimit) exponent = kExponentLimit;
+  if (exponent < -kExponentLimit) exponent = -kExponentLimit;
+
+  char text[1 + kSignificantDigits + 1 + 1 + kIntegerTextCapacity + 1];
+  std::size_t length = 0;
+  if (negative) text[length++] = '-';
+  for (std::size_t i = 0; i < decimal.count; ++i) text[length++] = decimal.digits[i];
+  text[length++] = 'e';
+  length += format_integer(exponent, text + length);
+  text[length] = '\0';
+  return std::strtof(text, nullptr);
+}
+
+// How many bytes of `word` (case ignored) stand `offset` bytes ahead.
+std::size_t match_ignoring_case(Reader& in, std::size_t offset, const char* word) {
+  std::size_t matched = 0;
+  while (word[matched] != '\0' && (peek(in, offset + matched) | 0x20) == word[matched]) ++matched;
+  return matched;
+}
+
+bool read_special(Reader& in, Sign sign, float& value) {
+  constexpr std::size_t kShortInfinity = sizeof("inf") - 1;
+  constexpr std::size_t kLongInfinity = sizeof("infinity") - 1;
+  constexpr std::size_t kNan = sizeof("nan") - 1;
+  const std::size_t infinity = match_ignoring_case(in, sign.length, "infinity");
+  if (infinity >= kShortInfinity) {
+    consume(in, sign.length + (infinity == kLongInfinity ? kLongInfinity : kShortInfinity));
+    value = sign.negative ? -std::numeric_limits<float>::infinity()
+                          : std::numeric_limits<float>::infinity();
+    return true;
+  }
+  if (match_ignoring_case(in, sign.length, "nan") == kNan) {
+    consume(in, sign.length + kNan);
+    value = sign.negative ? -std::numeric_limits<float>::quiet_NaN()
+                          : std::numeric_limits<float>::quiet_NaN();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool read_number(Reader& in, std::int32_t& number) {
+  skip_white_space(in);
+  const Sign sign = peek_sign(in);
+  if (!is_digit(peek(in, sign.length))) return false;
+  consume(in, sign.length);
+
+  // One past INT32_MAX, so that INT32_MIN is exact and every larger run saturates.
+  constexpr long long kMagnitudeLimit = static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
+  long long magnitude = 0;
+  for (int c; is_digit(c = peek(in, 0)); consume(in, 1)) {
+    if (magnitude < kMagnitudeLimit) magnitude = magnitude * 10 + digit_value(c);
+  }
+  if (magnitude > kMagnitudeLimit) magnitude = kMagnitudeLimit;
+  if (sign.negative) {
+    number = static_cast<std::int32_t>(-magnitude);
+  } else {
+    number = static_cast<std::int32_t>(magnitude == kMagnitudeLimit ? magnitude - 1 : magnitude);
+  }
+  return true;
+}
+
+bool read_word(Reader& in, char* word, std::size_t capacity) {
+  skip_white_space(in);
+  int c = peek(in, 0);
+  if (c == kEndOfInput) return false;
+  std::size_t length = 0;
+  int first_dropped = kEndOfInput;
+  for (; c != kEndOfInput && !is_white_space(c); consume(in, 1), c = peek(in, 0)) {
+    if (length + 1 < capacity) {
+      word[length++] = static_cast<char>(c);
+    } else if (first_dropped == kEndOfInput) {
+      first_dropped = c;
+    }
+  }
+  if (first_dropped != kEndOfInput) length = utf8_cut_length(word, length, first_dropped);
+  word[length] = '\0';
+  return true;
+}
+
+bool read_decimal(Reader& in, float& value) {
+  skip_white_space(in);
+  const Sign sign = peek_sign(in);
+  const int first = peek(in, sign.length);
+  if (!is_digit(first) && !(first == '.' && is_digit(peek(in, sign.length + 1)))) {
+    return read_special(in, sign, value);
+  }
+  consume(in, sign.length);
+  Decimal decimal{};
+  read_digits(in, decimal, false);
+  if (peek(in, 0) == '.') {
+    consume(in, 1);
+    read_digits(in, decimal, true);
+  }
+  decimal.scale += read_exponent(in);
+  value = round_to_float(decimal, sign.negative);
+  return true;
+}
+
+std::size_t utf8_cut_length(const char* word, std::size_t length, int next_byte) {
+  if (next_byte == kEndOfInput || !is_utf8_continuation(static_cast<unsigned char>(next_byte))) {
+    return length;
+  }
+  constexpr std::size_t kMaxContinuationBytes = 3;
+  std::size_t lead = length;
+  while (lead > 0 && length - lead < kMaxContinuationBytes &&
+         is_utf8_continuation(static_cast<unsigned char>(word[lead - 1]))) {
+    --lead;
+  }
+  if (lead == 0) return length;
+  --lead;
+  const std::size_t needed = utf8_sequence_length(static_cast<unsigned char>(word[lead]));
+  return needed > length - lead ? lead : length;
+}
+
+}  // namespace record_echo

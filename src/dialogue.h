@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "reader.h"
+#include "writer.h"
+
+namespace record_echo {
+
+// Room for a name of 29 bytes and its terminating zero.
+inline constexpr std::size_t kNameCapacity = 30;
+
+// The three answers; zero (an empty name) until a read stores one.
+struct Record {
+  std::int32_t no;
+  char name[kNameCapacity];
+  float avg;
+};
+
+// Banner, three prompts and reads, then the labelled and the summary blocks.
+void run_dialogue(Reader& in, Writer& out, Record& record);
+
+}  // namespace record_echo

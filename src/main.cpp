@@ -1,0 +1,58 @@
+// record-echo: asks for a number, a name and an average, and writes them back.
+#include <cerrno>
+#include <cstring>
+
+#include "dialogue.h"
+#include "platform.h"
+
+namespace {
+
+using namespace record_echo;
+
+constexpr char kProgramName[] = "record-echo";
+// Large reads make a long run of input cheap; the dialogue itself needs a few bytes.
+constexpr std::size_t kInputBufferSize = 64 * 1024;
+// The whole report fits, so a run writes at most once per prompt and once at the end.
+constexpr std::size_t kOutputBufferSize = 1024;
+
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
+
+Record record;
+unsigned char input_buffer[kInputBufferSize];
+char output_buffer[kOutputBufferSize];
+
+// One line on standard error; if even that fails, the exit status still tells.
+void report(const char* what, int error) {
+  char line[256];
+  Writer err = memory_writer(line, sizeof line);
+  print(err, kProgramName);
+  print(err, ": %s: ", what);
+  print(err, std::strerror(error));
+  print(err, "\n");
+  write_all(kStandardError, line, err.length);
+}
+
+// Like a careful Unix tool: a report that may not have arrived is a failure.
+int finish(const Reader& in, Writer& out) {
+  int status = kExitSuccess;
+  if (in.error != 0) {
+    report("read error", in.error);
+    status = kExitFailure;
+  }
+  if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;
+  if (out.error != 0) {
+    report("write error", out.error);
+    status = kExitFailure;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int, char**) {
+  Writer out = file_writer(kStandardOutput, output_buffer, sizeof output_buffer);
+  Reader in = file_reader(kStandardInput, input_buffer, sizeof input_buffer, &out);
+  run_dialogue(in, out, record);
+  return finish(in, out);
+}

@@ -1,0 +1,47 @@
+#include "reader.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform.h"
+#include "writer.h"
+
+namespace record_echo {
+
+Reader memory_reader(const unsigned char* data, std::size_t size) {
+  return Reader{kNoFile, nullptr, 0, data, data + size, true, 0, nullptr};
+}
+
+Reader file_reader(int fd, unsigned char* buffer, std::size_t capacity, Writer* prompt) {
+  return Reader{fd, buffer, capacity, buffer, buffer, false, 0, prompt};
+}
+
+bool fill(Reader& in, std::size_t wanted) {
+  auto available = [&in] { return static_cast<std::size_t>(in.end - in.next); };
+  while (available() < wanted) {
+    if (in.exhausted) return false;
+    const std::size_t kept = available();
+    std::memmove(in.buffer, in.next, kept);
+    in.next = in.buffer;
+    in.end = in.buffer + kept;
+    if (in.prompt != nullptr) flush(*in.prompt);
+    const long got = read_some(in.fd, in.buffer + kept, in.capacity - kept);
+    if (got > 0) {
+      in.end += got;
+    } else {
+      // End of input stays ended, as on a terminal after Ctrl-D.
+      in.exhausted = true;
+      if (got < 0) in.error = errno;
+    }
+  }
+  return true;
+}
+
+void skip_white_space(Reader& in) {
+  for (;;) {
+    while (in.next != in.end && is_white_space(*in.next)) ++in.next;
+    if (in.next != in.end || !fill(in, 1)) return;
+  }
+}
+
+}  // namespace record_echo

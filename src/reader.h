@@ -1,0 +1,53 @@
+// Bytes from standard input or from memory, with enough lookahead that a
+// conversion can look before it takes: nothing it rejects is lost.
+#pragma once
+
+#include <cstddef>
+
+namespace record_echo {
+
+struct Writer;
+
+inline constexpr int kEndOfInput = -1;
+inline constexpr int kNoFile = -1;
+
+// The most any conversion looks ahead: a sign followed by "infinity".
+inline constexpr std::size_t kMaxLookahead = 1 + sizeof("infinity") - 1;
+
+struct Reader {
+  int fd;                       // kNoFile: everything is already in [next, end)
+  unsigned char* buffer;        // owned by the caller, refilled from fd
+  std::size_t capacity;
+  const unsigned char* next;
+  const unsigned char* end;
+  bool exhausted;               // end of input or a read error: no more reads
+  int error;                    // errno of the read that failed, 0 if none
+  Writer* prompt;               // flushed before a read that may wait for typing
+};
+
+Reader memory_reader(const unsigned char* data, std::size_t size);
+Reader file_reader(int fd, unsigned char* buffer, std::size_t capacity, Writer* prompt);
+
+// Makes at least `wanted` bytes available if the input holds them.
+bool fill(Reader& in, std::size_t wanted);
+
+// The byte `offset` places ahead (offset < kMaxLookahead), or kEndOfInput.
+inline int peek(Reader& in, std::size_t offset) {
+  if (static_cast<std::size_t>(in.end - in.next) > offset || fill(in, offset + 1)) {
+    return in.next[offset];
+  }
+  return kEndOfInput;
+}
+
+// Only bytes already peeked may be consumed.
+inline void consume(Reader& in, std::size_t count) { in.next += count; }
+
+inline bool is_white_space(int c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+void skip_white_space(Reader& in);
+
+}  // namespace record_echo

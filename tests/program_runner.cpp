@@ -1,0 +1,140 @@
+#include "program_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace record_echo_test {
+
+namespace {
+
+void check(bool ok, const char* what) {
+  if (!ok) throw std::runtime_error(std::string(what) + " failed");
+}
+
+std::vector<char*> as_argv(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// Writes all input and drains both outputs together, so a large input cannot
+// deadlock against a full output pipe.
+void exchange(int to_child, int from_out, int from_err, const std::string& input, RunResult& result) {
+  std::size_t sent = 0;
+  if (input.empty()) {
+    close(to_child);
+    to_child = -1;
+  }
+  int open_outputs = 2;
+  char chunk[65536];
+  while (open_outputs > 0 || to_child >= 0) {
+    pollfd fds[3] = {{from_out, POLLIN, 0}, {from_err, POLLIN, 0}, {to_child, POLLOUT, 0}};
+    check(poll(fds, 3, -1) >= 0 || errno == EINTR, "poll");
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t got = read(fds[i].fd, chunk, sizeof chunk);
+      if (got > 0) {
+        (i == 0 ? result.out : result.err).append(chunk, static_cast<std::size_t>(got));
+      } else {
+        close(fds[i].fd);
+        (i == 0 ? from_out : from_err) = -1;
+        --open_outputs;
+      }
+    }
+    if (to_child >= 0 && fds[2].revents != 0) {
+      const ssize_t wrote = write(to_child, input.data() + sent, input.size() - sent);
+      if (wrote > 0) sent += static_cast<std::size_t>(wrote);
+      // The program may stop reading early; what it left unread is its business.
+      if (wrote < 0 || sent == input.size()) {
+        close(to_child);
+        to_child = -1;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> program_command() {
+  const char* command = std::getenv("RECORD_ECHO_COMMAND");
+  if (command == nullptr || *command == '\0') return {RECORD_ECHO_PATH};
+  std::vector<std::string> words;
+  std::string word;
+  for (const char* c = command;; ++c) {
+    if (*c == ' ' || *c == '\0') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+      if (*c == '\0') break;
+    } else {
+      word += *c;
+    }
+  }
+  return words;
+}
+
+std::string normalized_output(std::string out) {
+  std::string result;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n') continue;
+    result += out[i];
+  }
+  return result;
+}
+
+RunResult run_with_input(const std::vector<std::string>& command, const std::string& input) {
+  signal(SIGPIPE, SIG_IGN);
+  int in_pipe[2], out_pipe[2], err_pipe[2];
+  check(pipe(in_pipe) == 0 && pipe(out_pipe) == 0 && pipe(err_pipe) == 0, "pipe");
+  std::vector<char*> argv = as_argv(command);
+  const pid_t child = fork();
+  check(child >= 0, "fork");
+  if (child == 0) {
+    dup2(in_pipe[0], 0);
+    dup2(out_pipe[1], 1);
+    dup2(err_pipe[1], 2);
+    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
+    signal(SIGPIPE, SIG_DFL);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(in_pipe[0]);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  RunResult result{};
+  exchange(in_pipe[1], out_pipe[0], err_pipe[0], input, result);
+  int status = 0;
+  check(waitpid(child, &status, 0) == child, "waitpid");
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+RunResult run_in_shell(const std::string& script, const std::string& input) {
+  std::vector<std::string> command = {"/bin/sh", "-c", script, "sh"};
+  for (const std::string& word : program_command()) command.push_back(word);
+  return run_with_input(command, input);
+}
+
+std::string report(const std::string& no, const std::string& name, const std::string& avg_2,
+                   const std::string& avg_6) {
+  return "program by : Kelvadon No.23"
+         "\nInput No:"
+         "\nInput Your Name :"
+         "\nInput Your avg :"
+         "\nYour No. " + no + " "
+         "\nYour Name " + name + " "
+         "\nAvg " + avg_2 + " "
+         "\n --------------------"
+         "\n------ " + name + " "
+         "\n------ " + no + " "
+         "\n------ " + avg_6 + " ";
+}
+
+}  // namespace record_echo_test

@@ -1,0 +1,33 @@
+// Runs the built program as a user would: a child process on pipes or on a terminal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace record_echo_test {
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int exit_status;  // -1 if the program did not exit normally
+};
+
+// The command that starts the program: RECORD_ECHO_COMMAND (words separated by
+// spaces, e.g. "wine record-echo.exe") if set, else the program this suite was built with.
+std::vector<std::string> program_command();
+
+// Line endings as the platform's text mode writes them become "\n" again.
+std::string normalized_output(std::string out);
+
+// Feeds `input` on standard input (then closes it) while collecting both outputs.
+RunResult run_with_input(const std::vector<std::string>& command, const std::string& input);
+
+// The program under `sh -c`, so that a test can redirect its streams as a user would:
+// "$@" is the program's command, e.g. "exec \"$@\" >/dev/full".
+RunResult run_in_shell(const std::string& script, const std::string& input);
+
+// The fourteen-step report for the given values, as written text.
+std::string report(const std::string& no, const std::string& name, const std::string& avg_2,
+                   const std::string& avg_6);
+
+}  // namespace record_echo_test

@@ -186,7 +186,8 @@ TEST(ReadDecimal, SignsOfZeroAndNan) {
 
 // A failed read keeps what was there before; reads follow one another in one stream.
 TEST(Conversions, FailedReadKeepsValueAndBytes) {
-  Reader in = reader_over("abc 2.5");
+  const std::string input = "abc 2.5";
+  Reader in = reader_over(input);
   std::int32_t number = 7;
   char word[30] = "old";
   float value = 1.5f;

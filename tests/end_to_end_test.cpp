@@ -1,6 +1,7 @@
 // The whole program through pipes: exact bytes out, status 0, nothing on stderr.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "program_runner.h"
@@ -113,30 +114,36 @@ TEST(EndToEndExact, ArgumentsAreIgnored) {
   EXPECT_EQ(result.exit_status, 0);
 }
 
-// Long runs are consumed in full without being held: the answer after each is still found.
+// Long runs are consumed in full without being held: the answer after each is
+// still found, and memory stays where a short run leaves it.
 TEST(EndToEndLarge, LongRunsOfInput) {
   constexpr std::size_t kRunLength = 10 * 1000 * 1000;
+  constexpr long kMemoryMarginKib = 1024;  // a tenth of the input
+  const bool measured_directly = std::getenv("RECORD_ECHO_COMMAND") == nullptr;
+  const long short_run_kib = run_with_input(program_command(), "7 Ann 3.5").peak_memory_kib;
   struct LargeCase {
     const char* title;
-    std::string input;
+    Input input;
     std::string expected;
   } cases[] = {
-      {"digit run as number", "1" + std::string(kRunLength, '0') + " Ann 3.5",
+      {"digit run as number", {{"1", 1}, {"0", kRunLength}, {" Ann 3.5", 1}},
        report("2147483647", "Ann", "3.50", "3.500000")},
-      {"word as name", "7 " + std::string(kRunLength, 'w') + " 3.5",
+      {"word as name", {{"7 ", 1}, {"w", kRunLength}, {" 3.5", 1}},
        report("7", std::string(29, 'w'), "3.50", "3.500000")},
-      {"white space before the answers", std::string(kRunLength, ' ') + "7\n" +
-                                             std::string(kRunLength, '\n') + "Ann 3.5",
+      {"white space before the answers", {{" ", kRunLength}, {"7\n", 1}, {"\n", kRunLength}, {"Ann 3.5", 1}},
        report("7", "Ann", "3.50", "3.500000")},
-      {"fraction digits", "7 Ann 0." + std::string(kRunLength, '3') + " 9",
+      {"fraction digits", {{"7 Ann 0.", 1}, {"3", kRunLength}, {" 9", 1}},
        report("7", "Ann", "0.33", "0.333333")},
-      {"zeros before a digit", "7 Ann 0." + std::string(kRunLength, '0') + "1e10000005",
+      {"zeros before a digit", {{"7 Ann 0.", 1}, {"0", kRunLength}, {"1e10000005", 1}},
        report("7", "Ann", "10000.00", "10000.000000")},
   };
   for (const LargeCase& c : cases) {
     const RunResult result = run_with_input(program_command(), c.input);
     EXPECT_EQ(normalized_output(result.out), c.expected) << c.title;
     EXPECT_EQ(result.exit_status, 0) << c.title;
+    if (measured_directly) {
+      EXPECT_LE(result.peak_memory_kib, short_run_kib + kMemoryMarginKib) << c.title;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,11 +26,44 @@ std::vector<char*> as_argv(const std::vector<std::string>& command) {
   return argv;
 }
 
+// Walks the input's parts in chunks without ever joining them all, so that a
+// test of a large input does not itself hold it.
+class InputCursor {
+ public:
+  explicit InputCursor(const Input& input) : input_(input) { refill(); }
+  bool done() const { return staged_.empty(); }
+  const char* data() const { return staged_.data() + sent_; }
+  std::size_t size() const { return staged_.size() - sent_; }
+  void advance(std::size_t count) {
+    sent_ += count;
+    if (sent_ == staged_.size()) refill();
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 65536;
+  void refill() {
+    staged_.clear();
+    sent_ = 0;
+    while (staged_.size() < kChunk && part_ < input_.size()) {
+      if (repeat_ < input_[part_].times) {
+        staged_ += input_[part_].text;
+        ++repeat_;
+      } else {
+        ++part_;
+        repeat_ = 0;
+      }
+    }
+  }
+  const Input& input_;
+  std::string staged_;
+  std::size_t part_ = 0, repeat_ = 0, sent_ = 0;
+};
+
 // Writes all input and drains both outputs together, so a large input cannot
 // deadlock against a full output pipe.
-void exchange(int to_child, int from_out, int from_err, const std::string& input, RunResult& result) {
-  std::size_t sent = 0;
-  if (input.empty()) {
+void exchange(int to_child, int from_out, int from_err, const Input& input, RunResult& result) {
+  InputCursor cursor(input);
+  if (cursor.done()) {
     close(to_child);
     to_child = -1;
   }
@@ -50,10 +84,10 @@ void exchange(int to_child, int from_out, int from_err, const std::string& input
       }
     }
     if (to_child >= 0 && fds[2].revents != 0) {
-      const ssize_t wrote = write(to_child, input.data() + sent, input.size() - sent);
-      if (wrote > 0) sent += static_cast<std::size_t>(wrote);
+      const ssize_t wrote = write(to_child, cursor.data(), cursor.size());
+      if (wrote > 0) cursor.advance(static_cast<std::size_t>(wrote));
       // The program may stop reading early; what it left unread is its business.
-      if (wrote < 0 || sent == input.size()) {
+      if (wrote < 0 || cursor.done()) {
         close(to_child);
         to_child = -1;
       }
@@ -90,6 +124,10 @@ std::string normalized_output(std::string out) {
 }
 
 RunResult run_with_input(const std::vector<std::string>& command, const std::string& input) {
+  return run_with_input(command, Input{{input, 1}});
+}
+
+RunResult run_with_input(const std::vector<std::string>& command, const Input& input) {
   signal(SIGPIPE, SIG_IGN);
   int in_pipe[2], out_pipe[2], err_pipe[2];
   check(pipe(in_pipe) == 0 && pipe(out_pipe) == 0 && pipe(err_pipe) == 0, "pipe");
@@ -111,8 +149,10 @@ RunResult run_with_input(const std::vector<std::string>& command, const std::str
   RunResult result{};
   exchange(in_pipe[1], out_pipe[0], err_pipe[0], input, result);
   int status = 0;
-  check(waitpid(child, &status, 0) == child, "waitpid");
+  rusage usage{};
+  check(wait4(child, &status, 0, &usage) == child, "wait4");
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.peak_memory_kib = usage.ru_maxrss;
   return result;
 }
 

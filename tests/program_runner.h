@@ -10,6 +10,7 @@ struct RunResult {
   std::string out;
   std::string err;
   int exit_status;  // -1 if the program did not exit normally
+  long peak_memory_kib;  // the child's peak resident memory
 };
 
 // The command that starts the program: RECORD_ECHO_COMMAND (words separated by
@@ -21,6 +22,15 @@ std::string normalized_output(std::string out);
 
 // Feeds `input` on standard input (then closes it) while collecting both outputs.
 RunResult run_with_input(const std::vector<std::string>& command, const std::string& input);
+
+// Input given as parts, each repeated, so that a large input need not be held:
+// the child's peak memory then includes none of it.
+struct InputPart {
+  std::string text;
+  std::size_t times;
+};
+using Input = std::vector<InputPart>;
+RunResult run_with_input(const std::vector<std::string>& command, const Input& input);
 
 // The program under `sh -c`, so that a test can redirect its streams as a user would:
 // "$@" is the program's command, e.g. "exec \"$@\" >/dev/full".

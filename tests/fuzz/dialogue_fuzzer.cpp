@@ -1,0 +1,141 @@
+// The whole dialogue on arbitrary input, checked against a model built from the
+// C library's own conversions and printf.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "dialogue.h"
+
+namespace {
+
+using namespace record_echo;
+
+// Room for the report with the longest name and the widest values.
+constexpr std::size_t kReportCapacity = 1024;
+
+void require(bool holds, const char* what) {
+  if (!holds) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+  }
+}
+
+// The input as the C library sees it: the bytes and a terminating zero.
+struct Text {
+  std::string bytes;
+  std::size_t at = 0;
+
+  void skip_white_space() {
+    while (at < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[at]))) ++at;
+  }
+  const char* here() const { return bytes.c_str() + at; }
+};
+
+bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+bool is_valid_utf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if (!is_continuation(static_cast<unsigned char>(text[i + k]))) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+void check_number(Text& text, std::int32_t no) {
+  text.skip_white_space();
+  char* end = nullptr;
+  const long value = std::strtol(text.here(), &end, 10);
+  if (end == text.here()) {
+    require(no == 0, "a number was stored where none could be read");
+    return;
+  }
+  require(no == (value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : value), "number differs from strtol");
+  text.at = static_cast<std::size_t>(end - text.bytes.c_str());
+}
+
+// Returns how many bytes the name holds (it may hold zero bytes of its own).
+std::size_t check_name(Text& text, const char (&name)[kNameCapacity]) {
+  text.skip_white_space();
+  std::size_t word_end = text.at;
+  while (word_end < text.bytes.size() && !is_white_space(static_cast<unsigned char>(text.bytes[word_end]))) ++word_end;
+  const std::string word = text.bytes.substr(text.at, word_end - text.at);
+  text.at = word_end;
+
+  constexpr std::size_t kMaxKept = kNameCapacity - 1;
+  if (word.size() <= kMaxKept) {
+    require(std::memcmp(name, word.data(), word.size()) == 0 && name[word.size()] == '\0', "name is not the word");
+    return word.size();
+  }
+  // A cut keeps the first 29 bytes, less the start of a character it would split.
+  std::size_t kept = kMaxKept;
+  while (kept > 0 && !(name[kept] == '\0' && std::memcmp(name, word.data(), kept) == 0)) --kept;
+  require(std::memcmp(name, word.data(), kept) == 0 && name[kept] == '\0', "name is not a prefix of the word");
+  require(kMaxKept - kept <= 3, "cut dropped more than one character");
+  if (kept < kMaxKept) {
+    require(is_continuation(static_cast<unsigned char>(word[kMaxKept])), "cut dropped bytes without splitting");
+    require(static_cast<unsigned char>(word[kept]) >= 0xC0, "cut dropped bytes that start no character");
+  }
+  if (is_valid_utf8(word)) require(is_valid_utf8(word.substr(0, kept)), "cut left half a character");
+  return kept;
+}
+
+bool is_hexadecimal(const Text& text) {
+  const char* at = text.here();
+  if (*at == '+' || *at == '-') ++at;
+  return at[0] == '0' && (at[1] | 0x20) == 'x';
+}
+
+void check_average(Text& text, float avg) {
+  text.skip_white_space();
+  char* end = nullptr;
+  float expected = std::strtof(text.here(), &end);
+  if (end == text.here()) expected = 0.0f;
+  // Hexadecimal fractions are not ours to read: only their leading zero is taken.
+  if (is_hexadecimal(text)) expected = *text.here() == '-' ? -0.0f : 0.0f;
+  if (std::isnan(expected)) {
+    require(std::isnan(avg) && std::signbit(avg) == std::signbit(expected), "average should be this nan");
+  } else {
+    require(std::memcmp(&avg, &expected, sizeof avg) == 0, "average differs from strtof");
+  }
+}
+
+std::string expected_report(const Record& record, std::size_t name_length) {
+  const std::string name(record.name, name_length);
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", record.no);
+  char avg_2[64], avg_6[64];
+  std::snprintf(avg_2, sizeof avg_2, "%.2f", double{record.avg});
+  std::snprintf(avg_6, sizeof avg_6, "%f", double{record.avg});
+  // The report writes the name up to its first zero byte, as "%s" does.
+  const std::string shown = name.substr(0, name.find('\0'));
+  return std::string("program by : Kelvadon No.23\nInput No:\nInput Your Name :\nInput Your avg :") +
+         "\nYour No. " + number + " \nYour Name " + shown + " \nAvg " + avg_2 + " \n --------------------" +
+         "\n------ " + shown + " \n------ " + number + " \n------ " + avg_6 + " ";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Record record{};
+  char report[kReportCapacity];
+  Reader in = memory_reader(data, size);
+  Writer out = memory_writer(report, sizeof report);
+  run_dialogue(in, out, record);
+  require(out.error == 0, "report did not fit");
+
+  Text text{std::string(reinterpret_cast<const char*>(data), size)};
+  check_number(text, record.no);
+  const std::size_t name_length = check_name(text, record.name);
+  check_average(text, record.avg);
+  require(std::string(report, out.length) == expected_report(record, name_length), "report differs from printf");
+  return 0;
+}

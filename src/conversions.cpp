@@ -1,5 +1,6 @@
 #include "conversions.h"
 
+#include <cfloat>
 #include <cstdlib>
 #include <limits>
 
@@ -85,10 +86,40 @@ long long read_exponent(Reader& in) {
   return sign == '-' ? -exponent : exponent;
 }
 
-// The digits are bounded, so the C library's correctly rounded conversion can do
-// the one rounding to single precision.
+// Up to 7 digits are below 2^24 and so exact in a float, as is every power of
+// ten up to 10^10: one float multiplication or division then rounds once.
+constexpr std::size_t kExactFloatDigits = 7;
+constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr long long kLargestExactPower = sizeof kExactPowersOfTen / sizeof kExactPowersOfTen[0] - 1;
+
+// Short answers such as 3.5 need no more than that; float arithmetic must then
+// be done in float, not in a wider format that would round twice.
+bool round_exactly(const Decimal& decimal, float& value) {
+  if (FLT_EVAL_METHOD != 0 || decimal.dropped_non_zero || decimal.count > kExactFloatDigits ||
+      decimal.scale > kLargestExactPower || decimal.scale < -kLargestExactPower) {
+    return false;
+  }
+  std::int32_t whole = 0;
+  for (std::size_t i = 0; i < decimal.count; ++i) whole = whole * 10 + digit_value(decimal.digits[i]);
+  const float power = kExactPowersOfTen[decimal.scale < 0 ? -decimal.scale : decimal.scale];
+  value = decimal.scale < 0 ? static_cast<float>(whole) / power : static_cast<float>(whole) * power;
+  return true;
+}
+
+// The digits are bounded, so the C library's correctly rounded conversion can
+// do the one rounding to single precision in every other case.
 float round_to_float(Decimal& decimal, bool negative) {
   if (decimal.count == 0) return negative ? -0.0f : 0.0f;
+  // Trailing zeros cost digits the exact path could use; with a dropped digit
+  // they stay, since the marker for it goes after them.
+  while (!decimal.dropped_non_zero && decimal.digits[decimal.count - 1] == '0') {
+    --decimal.count;
+    ++decimal.scale;
+  }
+  float value;
+  if (round_exactly(decimal, value)) return negative ? -value : value;
+
   if (decimal.dropped_non_zero) {
     decimal.digits[decimal.count++] = '1';
     --decimal.scale;

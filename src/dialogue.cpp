@@ -14,11 +14,11 @@ void run_dialogue(Reader& in, Writer& out, Record& record) {
   read_decimal(in, record.avg);                         //  7  "%f"
   print(out, "\nYour No. %d ", record.no);              //  8
   print(out, "\nYour Name %s ", record.name);           //  9
-  print(out, "\nAvg %.2f ", double{record.avg});        // 10
+  print(out, "\nAvg %.2f ", record.avg);        // 10
   print(out, "\n --------------------");                // 11
   print(out, "\n------ %s ", record.name);              // 12
   print(out, "\n------ %d ", record.no);                // 13
-  print(out, "\n------ %f ", double{record.avg});       // 14
+  print(out, "\n------ %f ", record.avg);       // 14
 }
 
 }  // namespace record_echo

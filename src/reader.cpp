@@ -20,8 +20,9 @@ bool fill(Reader& in, std::size_t wanted) {
   auto available = [&in] { return static_cast<std::size_t>(in.end - in.next); };
   while (available() < wanted) {
     if (in.exhausted) return false;
+    // Only a lookahead that straddles two reads has bytes to keep.
     const std::size_t kept = available();
-    std::memmove(in.buffer, in.next, kept);
+    if (kept > 0) std::memmove(in.buffer, in.next, kept);
     in.next = in.buffer;
     in.end = in.buffer + kept;
     if (in.prompt != nullptr) flush(*in.prompt);

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "platform.h"
@@ -12,10 +11,11 @@ namespace record_echo {
 
 namespace {
 
-// Precision beyond this is not asked for and would not fit kFixedTextCapacity.
+// Precision beyond this is not asked for; it keeps m * 10^decimals below 2^64.
 constexpr int kMaxDecimals = 9;
 // The largest float, 3.4e38, has 39 digits before the point.
-constexpr std::size_t kFixedTextCapacity = 1 + 39 + 1 + kMaxDecimals + 1;
+constexpr std::size_t kMaxIntegerDigits = 39;
+constexpr std::size_t kFixedTextCapacity = 1 + kMaxIntegerDigits + 1 + kMaxDecimals;
 constexpr int kDefaultDecimals = 6;
 
 struct Conversion {
@@ -26,7 +26,8 @@ struct Conversion {
 
 // The literals are the program's own, so a malformed one is a bug found by the tests.
 Conversion find_conversion(const char* literal) {
-  const char* percent = std::strchr(literal, '%');
+  const char* percent = literal;
+  while (*percent != '%') ++percent;
   const char* letter = percent + 1;
   int decimals = kDefaultDecimals;
   if (*letter == '.') {
@@ -45,7 +46,11 @@ void print_with(Writer& out, const char* literal, WriteValue write_value) {
   print(out, conversion.suffix);
 }
 
-void write_text(Writer& out, const char* text) { write_bytes(out, text, std::strlen(text)); }
+void write_text(Writer& out, const char* text) {
+  std::size_t length = 0;
+  while (text[length] != '\0') ++length;
+  write_bytes(out, text, length);
+}
 
 // glibc's spelling, which the report keeps on every platform.
 const char* non_finite_text(double value) {
@@ -53,14 +58,90 @@ const char* non_finite_text(double value) {
   return value < 0 ? "-inf" : "inf";
 }
 
-void write_fixed(Writer& out, double value, int decimals) {
+// A float is m * 2^e with m below 2^24 and e from -149 to 104.
+struct BinaryFloat {
+  bool negative;
+  std::uint32_t mantissa;
+  int exponent;
+};
+
+BinaryFloat decompose(float value) {
+  constexpr int kFractionBits = 23;
+  constexpr int kExponentBias = 127 + kFractionBits;
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const std::uint32_t fraction = bits & ((1u << kFractionBits) - 1);
+  const int biased = static_cast<int>((bits >> kFractionBits) & 0xFF);
+  if (biased == 0) return BinaryFloat{(bits >> 31) != 0, fraction, 1 - kExponentBias};
+  return BinaryFloat{(bits >> 31) != 0, fraction | (1u << kFractionBits), biased - kExponentBias};
+}
+
+// The digits of m * 2^e for e >= 0, in base 10^9 limbs so that no step overflows.
+std::size_t whole_number_digits(std::uint32_t mantissa, int exponent, char* text) {
+  constexpr std::uint32_t kLimbBase = 1000000000;
+  constexpr int kLimbDigits = 9;
+  constexpr int kShiftStep = 28;  // a limb times 2^28 stays below 2^64
+  constexpr std::size_t kMaxLimbs = (kMaxIntegerDigits + kLimbDigits - 1) / kLimbDigits;
+  std::uint32_t limbs[kMaxLimbs] = {mantissa};  // least significant first; m < 10^9
+  std::size_t count = 1;
+  for (; exponent > 0; exponent -= kShiftStep) {
+    const int shift = exponent < kShiftStep ? exponent : kShiftStep;
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint64_t shifted = (std::uint64_t{limbs[i]} << shift) + carry;
+      limbs[i] = static_cast<std::uint32_t>(shifted % kLimbBase);
+      carry = shifted / kLimbBase;
+    }
+    for (; carry != 0; carry /= kLimbBase) limbs[count++] = static_cast<std::uint32_t>(carry % kLimbBase);
+  }
+  std::size_t length = format_integer(limbs[count - 1], text);
+  for (std::size_t i = count - 1; i-- > 0;) {
+    for (std::uint32_t limb = limbs[i], place = kLimbBase / 10; place != 0; place /= 10) {
+      text[length++] = static_cast<char>('0' + limb / place % 10);
+    }
+  }
+  return length;
+}
+
+// m * 10^decimals / 2^shift, rounded to nearest with ties to even, as printf
+// rounds in the default rounding mode.
+std::uint64_t scaled_and_rounded(std::uint32_t mantissa, int shift, int decimals) {
+  std::uint64_t scaled = mantissa;
+  for (int i = 0; i < decimals; ++i) scaled *= 10;
+  if (shift >= 64) return 0;  // scaled < 2^54: far below one half
+  const std::uint64_t quotient = scaled >> shift;
+  const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  return remainder > half || (remainder == half && (quotient & 1) != 0) ? quotient + 1 : quotient;
+}
+
+// The exact value in fixed-point notation, so the text is the same on every platform.
+void write_fixed(Writer& out, float value, int decimals) {
   if (!std::isfinite(value)) {
     write_text(out, non_finite_text(value));
     return;
   }
+  const BinaryFloat binary = decompose(value);
   char text[kFixedTextCapacity];
-  const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  if (length > 0) write_bytes(out, text, static_cast<std::size_t>(length));
+  std::size_t length = 0;
+  if (binary.negative) text[length++] = '-';
+  const auto point_at = static_cast<std::size_t>(decimals);
+  if (binary.exponent >= 0) {
+    length += whole_number_digits(binary.mantissa, binary.exponent, text + length);
+    if (decimals > 0) text[length++] = '.';
+    for (std::size_t i = 0; i < point_at; ++i) text[length++] = '0';
+  } else {
+    char digits[kIntegerTextCapacity];
+    const std::uint64_t scaled = scaled_and_rounded(binary.mantissa, -binary.exponent, decimals);
+    const std::size_t count = format_integer(static_cast<long long>(scaled), digits);
+    // At least one digit before the point.
+    const std::size_t total = count > point_at ? count : point_at + 1;
+    for (std::size_t i = 0; i < total; ++i) {
+      if (i == total - point_at) text[length++] = '.';
+      text[length++] = i < total - count ? '0' : digits[i - (total - count)];
+    }
+  }
+  write_bytes(out, text, length);
 }
 
 }  // namespace
@@ -103,7 +184,7 @@ void print(Writer& out, const char* literal, const char* text) {
   print_with(out, literal, [&](int) { write_text(out, text); });
 }
 
-void print(Writer& out, const char* literal, double value) {
+void print(Writer& out, const char* literal, float value) {
   print_with(out, literal, [&](int decimals) { write_fixed(out, value, decimals); });
 }
 

@@ -25,7 +25,8 @@ void write_bytes(Writer& out, const char* data, std::size_t size);
 void print(Writer& out, const char* literal);
 void print(Writer& out, const char* literal, std::int32_t number);
 void print(Writer& out, const char* literal, const char* text);
-void print(Writer& out, const char* literal, double value);
+// The float's exact value, which is also its value widened to double.
+void print(Writer& out, const char* literal, float value);
 
 // Sends what is buffered to the file; false once any write has failed.
 bool flush(Writer& out);

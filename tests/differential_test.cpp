@@ -126,7 +126,7 @@ std::string printed(const char* format, double value) {
   return text;
 }
 
-std::string written(const char* literal, double value) {
+std::string written(const char* literal, float value) {
   char text[128];
   Writer out = memory_writer(text, sizeof text);
   print(out, literal, value);
@@ -184,8 +184,8 @@ void check_decimal(const std::string& text) {
     EXPECT_EQ(length, library_length);
   }
 
-  EXPECT_EQ(written("%.2f", double{value}), printed("%.2f", double{value}));
-  EXPECT_EQ(written("%f", double{value}), printed("%f", double{value}));
+  EXPECT_EQ(written("%.2f", value), printed("%.2f", double{value}));
+  EXPECT_EQ(written("%f", value), printed("%f", double{value}));
 }
 
 TEST(Differential, AverageAgreesWithStrtof) {
@@ -196,6 +196,28 @@ TEST(Differential, AverageAgreesWithStrtof) {
 TEST(Differential, AverageNearMidpointsRoundsOnce) {
   Generator generate(kSeed + 2);
   for (int i = 0; i < kInputsPerConversion; ++i) check_decimal(generate.near_midpoint());
+}
+
+// Any float, by its bits: every exponent, subnormals, halfway fractions, non-finite values.
+TEST(Differential, AveragesAreWrittenAsPrintfDoes) {
+  std::mt19937 random(kSeed + 4);
+  std::uniform_int_distribution<std::uint32_t> any_bits;
+  const float boundaries[] = {0.125f, 0.375f, -0.005f, 0.045f, 2.5e-7f, 0x1p-149f, 0x1.fffffep+127f, 0x1p+63f,
+                              0x1p+64f, 16777215.0f, 1e10f};
+  for (int i = 0; i < kInputsPerConversion; ++i) {
+    float value;
+    if (i < static_cast<int>(sizeof boundaries / sizeof boundaries[0])) {
+      value = boundaries[i];
+    } else {
+      const std::uint32_t bits = any_bits(random);
+      std::memcpy(&value, &bits, sizeof value);
+    }
+    SCOPED_TRACE(testing::PrintToString(value));
+    EXPECT_EQ(written("%.2f", value), printed("%.2f", double{value}));
+    EXPECT_EQ(written("%f", value), printed("%f", double{value}));
+    EXPECT_EQ(written("%.9f", value), printed("%.9f", double{value}));
+    EXPECT_EQ(written("%.0f", value), printed("%.0f", double{value}));
+  }
 }
 
 TEST(Differential, IntegersAreWrittenAsPrintfDoes) {

@@ -53,22 +53,38 @@ struct Decimal {
   bool dropped_non_zero;
 };
 
-void add_digit(Decimal& decimal, int digit, bool after_point) {
-  if (decimal.count == 0 && digit == 0) {
-    if (after_point) --decimal.scale;
-  } else if (decimal.count < kSignificantDigits) {
-    decimal.digits[decimal.count++] = static_cast<char>('0' + digit);
-    if (after_point) --decimal.scale;
-  } else {
-    if (digit != 0) decimal.dropped_non_zero = true;
-    if (!after_point) ++decimal.scale;
-  }
-}
-
+// One run of digits, before or after the point. Each phase keeps its counts in
+// locals, so that a run of any length costs a few instructions a byte.
 void read_digits(Reader& in, Decimal& decimal, bool after_point) {
-  for (int c; is_digit(c = peek(in, 0)); consume(in, 1)) {
-    add_digit(decimal, digit_value(c), after_point);
+  // Leading zeros only move the point.
+  long long leading_zeros = 0;
+  if (decimal.count == 0) {
+    take_while(in, [&](unsigned char c) {
+      if (c != '0') return false;
+      ++leading_zeros;
+      return true;
+    });
   }
+  // Significant digits are kept while there is room...
+  std::size_t count = decimal.count;
+  take_while(in, [&](unsigned char c) {
+    if (!is_digit(c) || count == kSignificantDigits) return false;
+    decimal.digits[count++] = static_cast<char>(c);
+    return true;
+  });
+  const auto kept = static_cast<long long>(count - decimal.count);
+  decimal.count = count;
+  // ...and past that only how many there were and whether one was not zero.
+  long long dropped = 0;
+  bool dropped_non_zero = false;
+  take_while(in, [&](unsigned char c) {
+    if (!is_digit(c)) return false;
+    ++dropped;
+    dropped_non_zero = dropped_non_zero || c != '0';
+    return true;
+  });
+  decimal.dropped_non_zero = decimal.dropped_non_zero || dropped_non_zero;
+  decimal.scale += after_point ? -(leading_zeros + kept) : dropped;
 }
 
 // An exponent counts only when a digit follows "e" and its sign: "1e+" is 1 then "e+".
@@ -80,9 +96,11 @@ long long read_exponent(Reader& in) {
   if (!is_digit(peek(in, 1 + sign_length))) return 0;
   consume(in, 1 + sign_length);
   long long exponent = 0;
-  for (int c; is_digit(c = peek(in, 0)); consume(in, 1)) {
+  take_while(in, [&](unsigned char c) {
+    if (!is_digit(c)) return false;
     if (exponent < kExponentSaturation) exponent = exponent * 10 + digit_value(c);
-  }
+    return true;
+  });
   return sign == '-' ? -exponent : exponent;
 }
 
@@ -176,9 +194,11 @@ bool read_number(Reader& in, std::int32_t& number) {
   // One past INT32_MAX, so that INT32_MIN is exact and every larger run saturates.
   constexpr long long kMagnitudeLimit = static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
   long long magnitude = 0;
-  for (int c; is_digit(c = peek(in, 0)); consume(in, 1)) {
+  take_while(in, [&](unsigned char c) {
+    if (!is_digit(c)) return false;
     if (magnitude < kMagnitudeLimit) magnitude = magnitude * 10 + digit_value(c);
-  }
+    return true;
+  });
   if (magnitude > kMagnitudeLimit) magnitude = kMagnitudeLimit;
   if (sign.negative) {
     number = static_cast<std::int32_t>(-magnitude);
@@ -190,18 +210,19 @@ bool read_number(Reader& in, std::int32_t& number) {
 
 bool read_word(Reader& in, char* word, std::size_t capacity) {
   skip_white_space(in);
-  int c = peek(in, 0);
-  if (c == kEndOfInput) return false;
+  if (peek(in, 0) == kEndOfInput) return false;
   std::size_t length = 0;
-  int first_dropped = kEndOfInput;
-  for (; c != kEndOfInput && !is_white_space(c); consume(in, 1), c = peek(in, 0)) {
-    if (length + 1 < capacity) {
-      word[length++] = static_cast<char>(c);
-    } else if (first_dropped == kEndOfInput) {
-      first_dropped = c;
-    }
+  take_while(in, [&](unsigned char c) {
+    if (is_white_space(c) || length + 1 == capacity) return false;
+    word[length++] = static_cast<char>(c);
+    return true;
+  });
+  // The rest of a longer word is dropped, and with it a character the cut splits.
+  const int first_dropped = peek(in, 0);
+  if (first_dropped != kEndOfInput && !is_white_space(first_dropped)) {
+    take_while(in, [](unsigned char c) { return !is_white_space(c); });
+    length = utf8_cut_length(word, length, first_dropped);
   }
-  if (first_dropped != kEndOfInput) length = utf8_cut_length(word, length, first_dropped);
   word[length] = '\0';
   return true;
 }

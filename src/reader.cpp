@@ -38,11 +38,4 @@ bool fill(Reader& in, std::size_t wanted) {
   return true;
 }
 
-void skip_white_space(Reader& in) {
-  for (;;) {
-    while (in.next != in.end && is_white_space(*in.next)) ++in.next;
-    if (in.next != in.end || !fill(in, 1)) return;
-  }
-}
-
 }  // namespace record_echo

@@ -42,12 +42,30 @@ inline int peek(Reader& in, std::size_t offset) {
 // Only bytes already peeked may be consumed.
 inline void consume(Reader& in, std::size_t count) { in.next += count; }
 
+// The C locale's white space; the space, by far the most common, is tried first.
 inline bool is_white_space(int c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+  return c == ' ' || static_cast<unsigned>(c - '\t') <= static_cast<unsigned>('\r' - '\t');
 }
 
 inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-void skip_white_space(Reader& in);
+// Consumes bytes while `take(byte)` accepts them. Long runs (a digit run, a word,
+// white space) go through here straight from the buffer, never through peek.
+template <typename Take>
+void take_while(Reader& in, Take take) {
+  for (;;) {
+    // Local copies: stores through the caller's byte pointers could otherwise
+    // alias the reader and force a reload for every byte.
+    const unsigned char* next = in.next;
+    const unsigned char* const end = in.end;
+    while (next != end && take(*next)) ++next;
+    in.next = next;
+    if (next != end || !fill(in, 1)) return;
+  }
+}
+
+inline void skip_white_space(Reader& in) {
+  take_while(in, [](unsigned char c) { return is_white_space(c); });
+}
 
 }  // namespace record_echo

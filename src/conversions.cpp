@@ -1,10 +1,8 @@
 #include "conversions.h"
 
-#include <cfloat>
-#include <cstdlib>
 #include <limits>
 
-#include "writer.h"
+#include "decimal_to_float.h"
 
 namespace record_echo {
 
@@ -35,16 +33,12 @@ std::size_t utf8_sequence_length(unsigned char lead) {
   return 0;
 }
 
-// Every rounding boundary between floats (a midpoint m * 2^e with a 25-bit m) has
-// at most 113 significant decimal digits, so digits past these only matter as
-// "something non-zero was dropped", and memory stays fixed for any digit run.
-constexpr std::size_t kSignificantDigits = 120;
+// Digits past these only matter as "something non-zero was dropped", so memory
+// stays fixed for any digit run.
+constexpr std::size_t kSignificantDigits = kMaxDecimalDigits - 1;
 // An exponent stops growing here. It can still cancel the shift of a digit run
 // of any length that fits in a file, and adding the two cannot overflow.
 constexpr long long kExponentSaturation = 100000000000000000;  // 1e17
-// Past this a decimal exponent means zero or infinity for a float, whatever the
-// digits before it.
-constexpr long long kExponentLimit = 100000;
 
 struct Decimal {
   char digits[kSignificantDigits + 1];  // one more for the sticky digit
@@ -104,56 +98,14 @@ long long read_exponent(Reader& in) {
   return sign == '-' ? -exponent : exponent;
 }
 
-// Up to 7 digits are below 2^24 and so exact in a float, as is every power of
-// ten up to 10^10: one float multiplication or division then rounds once.
-constexpr std::size_t kExactFloatDigits = 7;
-constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-constexpr long long kLargestExactPower = sizeof kExactPowersOfTen / sizeof kExactPowersOfTen[0] - 1;
-
-// Short answers such as 3.5 need no more than that; float arithmetic must then
-// be done in float, not in a wider format that would round twice.
-bool round_exactly(const Decimal& decimal, float& value) {
-  if (FLT_EVAL_METHOD != 0 || decimal.dropped_non_zero || decimal.count > kExactFloatDigits ||
-      decimal.scale > kLargestExactPower || decimal.scale < -kLargestExactPower) {
-    return false;
-  }
-  std::int32_t whole = 0;
-  for (std::size_t i = 0; i < decimal.count; ++i) whole = whole * 10 + digit_value(decimal.digits[i]);
-  const float power = kExactPowersOfTen[decimal.scale < 0 ? -decimal.scale : decimal.scale];
-  value = decimal.scale < 0 ? static_cast<float>(whole) / power : static_cast<float>(whole) * power;
-  return true;
-}
-
-// The digits are bounded, so the C library's correctly rounded conversion can
-// do the one rounding to single precision in every other case.
 float round_to_float(Decimal& decimal, bool negative) {
   if (decimal.count == 0) return negative ? -0.0f : 0.0f;
-  // Trailing zeros cost digits the exact path could use; with a dropped digit
-  // they stay, since the marker for it goes after them.
-  while (!decimal.dropped_non_zero && decimal.digits[decimal.count - 1] == '0') {
-    --decimal.count;
-    ++decimal.scale;
-  }
-  float value;
-  if (round_exactly(decimal, value)) return negative ? -value : value;
-
   if (decimal.dropped_non_zero) {
     decimal.digits[decimal.count++] = '1';
     --decimal.scale;
   }
-  long long exponent = decimal.scale;
-  if (exponent > kExponentLimit) exponent = kExponentLimit;
-  if (exponent < -kExponentLimit) exponent = -kExponentLimit;
-
-  char text[1 + kSignificantDigits + 1 + 1 + kIntegerTextCapacity + 1];
-  std::size_t length = 0;
-  if (negative) text[length++] = '-';
-  for (std::size_t i = 0; i < decimal.count; ++i) text[length++] = decimal.digits[i];
-  text[length++] = 'e';
-  length += format_integer(exponent, text + length);
-  text[length] = '\0';
-  return std::strtof(text, nullptr);
+  const float magnitude = decimal_to_float(decimal.digits, decimal.count, decimal.scale);
+  return negative ? -magnitude : magnitude;
 }
 
 // How many bytes of `word` (case ignored) stand `offset` bytes ahead.
@@ -235,7 +187,11 @@ bool read_decimal(Reader& in, float& value) {
     return read_special(in, sign, value);
   }
   consume(in, sign.length);
-  Decimal decimal{};
+  // Only the digits counted are ever read, so the array is left as it is.
+  Decimal decimal;
+  decimal.count = 0;
+  decimal.scale = 0;
+  decimal.dropped_non_zero = false;
   read_digits(in, decimal, false);
   if (peek(in, 0) == '.') {
     consume(in, 1);

@@ -115,6 +115,8 @@ std::vector<std::string> program_command() {
 }
 
 std::string normalized_output(std::string out) {
+  const char* text_mode = std::getenv("RECORD_ECHO_TEXT_MODE");
+  if (text_mode == nullptr || std::string(text_mode) != "crlf") return out;
   std::string result;
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n') continue;

@@ -17,7 +17,8 @@ struct RunResult {
 // spaces, e.g. "wine record-echo.exe") if set, else the program this suite was built with.
 std::vector<std::string> program_command();
 
-// Line endings as the platform's text mode writes them become "\n" again.
+// Where RECORD_ECHO_TEXT_MODE=crlf says the program's platform writes each line
+// feed as CR LF (Windows text mode), that is mapped back; all else stays exact.
 std::string normalized_output(std::string out);
 
 // Feeds `input` on standard input (then closes it) while collecting both outputs.

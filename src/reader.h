@@ -26,6 +26,7 @@ struct Reader {
 };
 
 Reader memory_reader(const unsigned char* data, std::size_t size);
+// capacity must exceed kMaxLookahead.
 Reader file_reader(int fd, unsigned char* buffer, std::size_t capacity, Writer* prompt);
 
 // Makes at least `wanted` bytes available if the input holds them.

@@ -46,11 +46,7 @@ void print_with(Writer& out, const char* literal, WriteValue write_value) {
   print(out, conversion.suffix);
 }
 
-void write_text(Writer& out, const char* text) {
-  std::size_t length = 0;
-  while (text[length] != '\0') ++length;
-  write_bytes(out, text, length);
-}
+void write_text(Writer& out, const char* text) { write_bytes(out, text, std::strlen(text)); }
 
 // glibc's spelling, which the report keeps on every platform.
 const char* non_finite_text(double value) {

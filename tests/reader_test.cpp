@@ -1,0 +1,72 @@
+// The reader refilled from a file in small pieces must give exactly what it
+// gives over the same bytes held in memory: lookahead that straddles two reads
+// loses nothing, and prompts are flushed before each read.
+#include "reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "dialogue.h"
+#include "writer.h"
+
+namespace record_echo {
+namespace {
+
+constexpr std::size_t kReportCapacity = 1024;
+
+std::string report_from_memory(const std::string& input) {
+  Record record{};
+  char report[kReportCapacity];
+  Reader in = memory_reader(reinterpret_cast<const unsigned char*>(input.data()), input.size());
+  Writer out = memory_writer(report, sizeof report);
+  run_dialogue(in, out, record);
+  return std::string(report, out.length);
+}
+
+// The input through a pipe, read `capacity` bytes at a time at most.
+std::string report_through_pipe(const std::string& input, std::size_t capacity) {
+  int ends[2];
+  EXPECT_EQ(pipe(ends), 0);
+  EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(ends[1]);
+  Record record{};
+  char report[kReportCapacity];
+  unsigned char buffer[64];
+  Writer out = memory_writer(report, sizeof report);
+  Reader in = file_reader(ends[0], buffer, capacity, &out);
+  run_dialogue(in, out, record);
+  close(ends[0]);
+  EXPECT_EQ(in.error, 0);
+  return std::string(report, out.length);
+}
+
+TEST(Reader, SmallRefillsLoseNothing) {
+  const std::string inputs[] = {
+      "7\nAnn\n3.5\n",
+      "+x -infinity 1e+5",
+      "-2147483649 abcdefghijklmnopqrstuvwxyz0123456789 -.5e-3x",
+      "12.5 4e",
+      "  \t\n\n  +8 \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 InFiNiTy",
+      "0 a 0.0000000000000000000000000000000000000000001e+40",
+      "1 a 123456789012345678901234567890.123456789e-20",
+      "9 b nan(1)",
+      "- - - infin",
+      "",
+  };
+  for (const std::string& input : inputs) {
+    const std::string expected = report_from_memory(input);
+    for (std::size_t capacity : {kMaxLookahead + 1, kMaxLookahead + 2, std::size_t{13}, std::size_t{64}}) {
+      // Every alignment of the input against the read boundaries.
+      for (std::size_t shift = 0; shift < capacity; ++shift) {
+        const std::string padded = std::string(shift, ' ') + input;
+        EXPECT_EQ(report_through_pipe(padded, capacity), expected)
+            << testing::PrintToString(input) << " capacity " << capacity << " shift " << shift;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace record_echo

@@ -14,7 +14,8 @@ constexpr long long kInfiniteMagnitude = 40;
 constexpr long long kZeroMagnitude = -46;
 
 // A double computed from 19 leading digits and at most ten roundings is within
-// 2^-48 of the exact value; twice as far from a midpoint is safely on its side.
+// 2^-48 of the exact value; one 2^-40 away from a midpoint is, by a wide margin,
+// on the same side of it.
 constexpr std::size_t kApproximationDigits = 19;
 constexpr double kApproximationError = 0x1p-40;
 

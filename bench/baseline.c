@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The reference to beat: the same dialogue in plain C stdio, nothing else. */
 #include <stdio.h>
 

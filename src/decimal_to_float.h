@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decimal digits to the nearest float, rounded once, ties to even: the same
 // result as a correctly rounded strtof, in fixed memory and on every platform.
 #pragma once

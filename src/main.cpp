@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // record-echo: asks for a number, a name and an average, and writes them back.
 #include <cerrno>
 #include <cstring>

@@ -1,21 +1,47 @@
 #!/bin/sh
-# Builds the .deb from a configured build tree, unpacks it into a temporary root
-# and runs what it installed on the canonical input.
+# SPDX-License-Identifier: MIT
+# Builds the .deb from a configured build tree and checks what it installs:
+# unpacked into a temporary root, and, where this runs as root, installed for
+# real with apt-get, used from PATH, found by man, and removed again.
 set -eu
 build=$1
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+installed_here=no
+cleanup() {
+  if [ "$installed_here" = yes ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq record-echo >/dev/null
+  fi
+  rm -rf "$root"
+}
+trap cleanup EXIT
 
 (cd "$build" && cpack -G DEB -B "$root/package" >/dev/null)
 deb=$(ls "$root"/package/*.deb)
 dpkg-deb --info "$deb" | grep -q 'Package: record-echo'
-dpkg-deb -x "$deb" "$root/installed"
+dpkg-deb -x "$deb" "$root/unpacked"
 
-for file in usr/bin/record-echo usr/share/man/man1/record-echo.1; do
-  [ -f "$root/installed/$file" ] || { echo "missing from the package: $file"; exit 1; }
+for file in usr/bin/record-echo usr/share/man/man1/record-echo.1.gz \
+            usr/share/doc/record-echo/copyright usr/share/doc/record-echo/changelog.gz; do
+  [ -f "$root/unpacked/$file" ] || { echo "missing from the package: $file"; exit 1; }
 done
 
 printf 'program by : Kelvadon No.23\nInput No:\nInput Your Name :\nInput Your avg :\nYour No. 7 \nYour Name Ann \nAvg 3.50 \n --------------------\n------ Ann \n------ 7 \n------ 3.500000 ' >"$root/expected"
-printf '7\nAnn\n3.5\n' | "$root/installed/usr/bin/record-echo" >"$root/actual"
+printf '7\nAnn\n3.5\n' | "$root/unpacked/usr/bin/record-echo" >"$root/actual"
 cmp "$root/expected" "$root/actual"
-echo "installed record-echo writes the expected report"
+echo "unpacked record-echo writes the expected report"
+
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+  echo "not root: the package is not installed for real"
+  exit 0
+fi
+if dpkg-query -W -f '${Status}' record-echo 2>/dev/null | grep -q 'ok installed'; then
+  echo "record-echo is already installed here: left as it is, not installed again"
+  exit 0
+fi
+installed_here=yes
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+[ "$(command -v record-echo)" = /usr/bin/record-echo ]
+printf '7\nAnn\n3.5\n' | record-echo >"$root/actual"
+cmp "$root/expected" "$root/actual"
+[ "$(man -w record-echo)" = /usr/share/man/man1/record-echo.1.gz ]
+echo "installed record-echo writes the expected report and its manual page is found"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A person at the program: each answer is typed only once its prompt is visible.
 #include <fcntl.h>
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader refilled from a file in small pieces must give exactly what it
 // gives over the same bytes held in memory: lookahead that straddles two reads
 // loses nothing, and prompts are flushed before each read.

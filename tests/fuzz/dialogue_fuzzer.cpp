@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole dialogue on arbitrary input, checked against a model built from the
 // C library's own conversions and printf.
 #include <cmath>

@@ -1,0 +1,82 @@
+# SPDX-License-Identifier: MIT
+# The manual page and the Debian package: what lintian expects of a clean .deb.
+
+set(RECORD_ECHO_MAINTAINER "" CACHE STRING
+  "Maintainer named in the Debian package, 'Name <address>'. Empty: DEBFULLNAME <DEBEMAIL> if both are set, else the author of the commit being built")
+set(record_echo_maintainer "${RECORD_ECHO_MAINTAINER}")
+if(record_echo_maintainer STREQUAL "" AND DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(record_echo_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+endif()
+find_package(Git QUIET)
+if(record_echo_maintainer STREQUAL "")
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--format=%an <%ae>"
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE record_echo_maintainer OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_QUIET)
+  endif()
+endif()
+if(NOT record_echo_maintainer MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
+  message(STATUS "record-echo: no maintainer known, so no Debian package: set RECORD_ECHO_MAINTAINER='Name <address>'")
+  set(record_echo_maintainer "")
+endif()
+
+# Dates in the package come from the commit (or SOURCE_DATE_EPOCH), so the same
+# sources make the same package.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE record_echo_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(record_echo_epoch)
+    set(ENV{SOURCE_DATE_EPOCH} ${record_echo_epoch})
+  endif()
+endif()
+string(TIMESTAMP RECORD_ECHO_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
+file(MAKE_DIRECTORY ${doc_dir})
+
+# The licence, in Debian's machine-readable form: its text indented, blank lines as " .".
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines)
+list(SUBLIST license_lines 4 -1 license_lines)  # past the title and copyright lines
+set(RECORD_ECHO_LICENSE_TEXT "")
+foreach(line IN LISTS license_lines)
+  if(line STREQUAL "")
+    string(APPEND RECORD_ECHO_LICENSE_TEXT " .\n")
+  else()
+    string(APPEND RECORD_ECHO_LICENSE_TEXT " ${line}\n")
+  endif()
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in ${doc_dir}/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${doc_dir}/changelog @ONLY)
+
+# gzip -n: no name or time stamp inside, so the bytes depend on the text alone.
+add_custom_command(OUTPUT ${doc_dir}/record-echo.1.gz ${doc_dir}/changelog.gz
+  COMMAND ${GZIP_PROGRAM} -9n -c ${PROJECT_SOURCE_DIR}/man/record-echo.1 > ${doc_dir}/record-echo.1.gz
+  COMMAND ${GZIP_PROGRAM} -9n -c ${doc_dir}/changelog > ${doc_dir}/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/man/record-echo.1 ${doc_dir}/changelog
+  VERBATIM)
+add_custom_target(record_echo_compressed_docs ALL
+  DEPENDS ${doc_dir}/record-echo.1.gz ${doc_dir}/changelog.gz)
+
+install(FILES ${doc_dir}/record-echo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_NAME record-echo)
+set(CPACK_PACKAGE_VENDOR "The record-echo authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "asks for a number, a name and an average, and writes them back")
+file(READ ${PROJECT_SOURCE_DIR}/packaging/debian/description CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${record_echo_maintainer}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

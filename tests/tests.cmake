@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: MIT
+# Everything built on GoogleTest.
+include(GoogleTest)
+
+add_library(record_echo_program_runner STATIC program_runner.cpp)
+target_compile_definitions(record_echo_program_runner PRIVATE
+  RECORD_ECHO_PATH="$<TARGET_FILE:record-echo>")
+target_link_libraries(record_echo_program_runner PRIVATE record_echo_warnings
+  PUBLIC record_echo_sanitizers)
+target_compile_features(record_echo_program_runner PUBLIC cxx_std_17)
+add_dependencies(record_echo_program_runner record-echo)
+
+# Behaviour of the executable, through pipes and a terminal.
+add_executable(end_to_end_test end_to_end_test.cpp)
+target_link_libraries(end_to_end_test PRIVATE record_echo_program_runner GTest::gtest_main
+  record_echo_warnings)
+gtest_discover_tests(end_to_end_test)
+
+# The conversions on their own.
+add_executable(conversions_test conversions_test.cpp)
+target_link_libraries(conversions_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
+gtest_discover_tests(conversions_test)
+
+add_executable(interactive_test interactive_test.cpp)
+target_link_libraries(interactive_test PRIVATE record_echo_program_runner GTest::gtest_main
+  record_echo_warnings)
+gtest_discover_tests(interactive_test PROPERTIES TIMEOUT 60)
+
+add_executable(faults_test faults_test.cpp)
+target_link_libraries(faults_test PRIVATE record_echo_program_runner GTest::gtest_main
+  record_echo_warnings)
+gtest_discover_tests(faults_test)
+
+add_executable(differential_test differential_test.cpp)
+target_link_libraries(differential_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
+gtest_discover_tests(differential_test)
+
+add_executable(reader_test reader_test.cpp)
+target_link_libraries(reader_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
+gtest_discover_tests(reader_test)

@@ -1,0 +1,21 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Starts (and stops) one persistent wineserver for the prefix in WINEPREFIX, so
+# that the Windows cases do not each pay for a new server, and sets the prefix
+# up once. The server outlives this script, so none of its output may go to
+# ours: the test runner would wait for it.
+# Usage: wine_server.sh start|stop WINESERVER WINE
+set -eu
+log=$WINEPREFIX.log
+case $1 in
+  start)
+    mkdir -p "$WINEPREFIX"
+    if ! { "$2" -p && "$3" wineboot --init; } </dev/null >"$log" 2>&1; then
+      cat "$log"
+      exit 1
+    fi
+    ;;
+  stop)
+    "$2" -k
+    ;;
+esac

@@ -2,6 +2,7 @@
 // The whole program through pipes: exact bytes out, status 0, nothing on stderr.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -119,9 +120,14 @@ TEST(EndToEndExact, ArgumentsAreIgnored) {
 // still found, and memory stays where a short run leaves it.
 TEST(EndToEndLarge, LongRunsOfInput) {
   constexpr std::size_t kRunLength = 10 * 1000 * 1000;
-  constexpr long kMemoryMarginKib = 1024;  // a tenth of the input
+  // The whole input buffer, touched, and a few pages of code that only long runs use.
+  constexpr long kMemoryMarginKib = 256;
   const bool measured_directly = std::getenv("RECORD_ECHO_COMMAND") == nullptr;
-  const long short_run_kib = run_with_input(program_command(), "7 Ann 3.5").peak_memory_kib;
+  // Where the loader places things moves a short run's peak by a page or two.
+  long short_run_kib = 0;
+  for (int run = 0; run < 3; ++run) {
+    short_run_kib = std::max(short_run_kib, run_with_input(program_command(), "7 Ann 3.5").peak_memory_kib);
+  }
   struct LargeCase {
     const char* title;
     Input input;

@@ -36,6 +36,7 @@ void report(const char* what, int error) {
 
 // Like a careful Unix tool: a report that may not have arrived is a failure.
 int finish(const Reader& in, Writer& out) {
+  give_back_unread(kStandardInput, unread(in));
   int status = kExitSuccess;
   if (in.error != 0) {
     report("read error", in.error);
@@ -52,6 +53,7 @@ int finish(const Reader& in, Writer& out) {
 }  // namespace
 
 int main(int, char**) {
+  prepare_standard_streams();
   Writer out = file_writer(kStandardOutput, output_buffer, sizeof output_buffer);
   Reader in = file_reader(kStandardInput, input_buffer, sizeof input_buffer, &out);
   run_dialogue(in, out, record);

@@ -4,8 +4,13 @@
 #include <cerrno>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
 #else
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -14,31 +19,67 @@ namespace record_echo {
 namespace {
 
 #ifdef _WIN32
-// The C runtime's text mode turns CR LF into LF on input and LF into CR LF on
-// output, which is what a Windows console program is expected to do.
+// The C runtime's largest single transfer.
+constexpr std::size_t kMaxTransfer = 0x40000000;
+
 long raw_read(int fd, void* into, std::size_t capacity) {
-  const unsigned limit = capacity > 0x40000000u ? 0x40000000u : static_cast<unsigned>(capacity);
-  return _read(fd, into, limit);
+  return _read(fd, into, static_cast<unsigned>(capacity < kMaxTransfer ? capacity : kMaxTransfer));
 }
 long raw_write(int fd, const void* data, std::size_t size) {
-  const unsigned limit = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
-  return _write(fd, data, limit);
+  return _write(fd, data, static_cast<unsigned>(size < kMaxTransfer ? size : kMaxTransfer));
 }
+// Windows has no non-blocking standard streams to wait on.
+bool waited_until_ready(int, bool) { return false; }
 int raw_close(int fd) { return _close(fd); }
 #else
 long raw_read(int fd, void* into, std::size_t capacity) { return read(fd, into, capacity); }
 long raw_write(int fd, const void* data, std::size_t size) { return write(fd, data, size); }
+// After a failed transfer: whether it failed only because the stream is
+// non-blocking, in which case this returns once the stream is ready. The flag
+// belongs to the open file description, which other processes share, so it
+// is waited on rather than changed.
+bool waited_until_ready(int fd, bool for_writing) {
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  pollfd stream{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
+  while (poll(&stream, 1, -1) < 0 && errno == EINTR) {
+  }
+  return true;
+}
 int raw_close(int fd) { return close(fd); }
 #endif
 
 }  // namespace
 
+#ifdef _WIN32
+void prepare_standard_streams() {
+  // Text mode would end piped input at a 0x1A byte and would make file offsets
+  // differ from the bytes counted; CR is white space to every read anyway. At
+  // a console, text mode stays, so that Ctrl-Z then Enter ends input.
+  const DWORD type = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(kStandardInput)));
+  if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) _setmode(kStandardInput, _O_BINARY);
+}
+
+void give_back_unread(int fd, std::size_t unread) {
+  struct _stat64 status;
+  if (unread == 0 || _fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return;
+  _lseeki64(fd, -static_cast<long long>(unread), SEEK_CUR);
+}
+#else
+void prepare_standard_streams() {}
+
+void give_back_unread(int fd, std::size_t unread) {
+  struct stat status;
+  if (unread == 0 || fstat(fd, &status) != 0) return;
+  if (!S_ISREG(status.st_mode) && !S_ISBLK(status.st_mode)) return;
+  lseek(fd, -static_cast<off_t>(unread), SEEK_CUR);
+}
+#endif
+
 long read_some(int fd, void* into, std::size_t capacity) {
-  long got;
-  do {
-    got = raw_read(fd, into, capacity);
-  } while (got < 0 && errno == EINTR);
-  return got;
+  for (;;) {
+    const long got = raw_read(fd, into, capacity);
+    if (got >= 0 || (errno != EINTR && !waited_until_ready(fd, false))) return got;
+  }
 }
 
 bool write_all(int fd, const void* data, std::size_t size) {
@@ -46,7 +87,7 @@ bool write_all(int fd, const void* data, std::size_t size) {
   while (size > 0) {
     const long written = raw_write(fd, rest, size);
     if (written < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR || waited_until_ready(fd, true)) continue;
       return false;
     }
     if (written == 0) {  // would loop forever; no POSIX device should do this

@@ -5,12 +5,13 @@
 
 #include <cstddef>
 
+#include "platform.h"
+
 namespace record_echo {
 
 struct Writer;
 
 inline constexpr int kEndOfInput = -1;
-inline constexpr int kNoFile = -1;
 
 // The most any conversion looks ahead: a sign followed by "infinity".
 inline constexpr std::size_t kMaxLookahead = 1 + sizeof("infinity") - 1;
@@ -40,6 +41,9 @@ inline int peek(Reader& in, std::size_t offset) {
   }
   return kEndOfInput;
 }
+
+// Bytes read from the file but not consumed.
+inline std::size_t unread(const Reader& in) { return static_cast<std::size_t>(in.end - in.next); }
 
 // Only bytes already peeked may be consumed.
 inline void consume(Reader& in, std::size_t count) { in.next += count; }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform.h"
+
 namespace record_echo {
 
 struct Writer {

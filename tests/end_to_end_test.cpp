@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
              "340282346638528859811704183484516925440.000000"},
         Case{"infinity", "1 a -Infinity", "1", "a", "-inf", "-inf"},
         Case{"not a number", "1 a nan", "1", "a", "nan", "nan"},
-        Case{"letters as average", "1 a b", "1", "a", "0.00", "0.000000"}),
+        Case{"letters as average", "1 a b", "1", "a", "0.00", "0.000000"},
+        Case{"Ctrl-Z byte is data", "7 A\x1a" "B 3.5", "7", "A\x1a" "B", "3.50", "3.500000"}),
     [](const testing::TestParamInfo<Case>& param_info) {
       std::string name;
       for (const char* c = param_info.param.title; *c != '\0'; ++c) {

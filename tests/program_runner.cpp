@@ -130,22 +130,49 @@ RunResult run_with_input(const std::vector<std::string>& command, const std::str
   return run_with_input(command, Input{{input, 1}});
 }
 
-RunResult run_with_input(const std::vector<std::string>& command, const Input& input) {
+int spawn(const std::vector<std::string>& command, int in, int out, int err) {
+  // A program that ends early must fail the test's writes, not kill the test.
   signal(SIGPIPE, SIG_IGN);
-  int in_pipe[2], out_pipe[2], err_pipe[2];
-  check(pipe(in_pipe) == 0 && pipe(out_pipe) == 0 && pipe(err_pipe) == 0, "pipe");
   std::vector<char*> argv = as_argv(command);
   const pid_t child = fork();
   check(child >= 0, "fork");
   if (child == 0) {
-    dup2(in_pipe[0], 0);
-    dup2(out_pipe[1], 1);
-    dup2(err_pipe[1], 2);
-    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    for (int fd : {in, out, err}) {
+      if (fd > 2) close(fd);
+    }
     signal(SIGPIPE, SIG_DFL);
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  return child;
+}
+
+int wait_for_exit(int pid) {
+  int status = 0;
+  check(waitpid(pid, &status, 0) == pid, "waitpid");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string read_all(int fd) {
+  std::string result;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    check(got >= 0, "read");
+    if (got == 0) return result;
+    result.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
+RunResult run_with_input(const std::vector<std::string>& command, const Input& input) {
+  int in_pipe[2], out_pipe[2], err_pipe[2];
+  check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0,
+        "pipe");
+  const pid_t child = spawn(command, in_pipe[0], out_pipe[1], err_pipe[1]);
   close(in_pipe[0]);
   close(out_pipe[1]);
   close(err_pipe[1]);

@@ -34,6 +34,15 @@ struct InputPart {
 using Input = std::vector<InputPart>;
 RunResult run_with_input(const std::vector<std::string>& command, const Input& input);
 
+// Starts `command` with the given descriptors as its standard streams; returns its pid.
+int spawn(const std::vector<std::string>& command, int in, int out, int err);
+
+// Waits for the child to end: its exit status, or -1 if it did not exit normally.
+int wait_for_exit(int pid);
+
+// Everything read from `fd` until end of file.
+std::string read_all(int fd);
+
 // The program under `sh -c`, so that a test can redirect its streams as a user would:
 // "$@" is the program's command, e.g. "exec \"$@\" >/dev/full".
 RunResult run_in_shell(const std::string& script, const std::string& input);

@@ -38,3 +38,9 @@ gtest_discover_tests(differential_test)
 add_executable(reader_test reader_test.cpp)
 target_link_libraries(reader_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
 gtest_discover_tests(reader_test)
+
+# Among other commands: input left for the next one, non-blocking streams.
+add_executable(shell_script_test shell_script_test.cpp)
+target_link_libraries(shell_script_test PRIVATE record_echo_program_runner GTest::gtest_main
+  record_echo_warnings)
+gtest_discover_tests(shell_script_test)

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The program among other commands of a shell script: a seekable input is left
+// where its reads stopped, for the next command; a stream that another process
+// left non-blocking is waited on, not reported as an error.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "program_runner.h"
+
+namespace record_echo_test {
+namespace {
+
+struct RestCase {
+  const char* title;
+  std::string input;
+  std::string rest;  // what the next command reads
+};
+
+const std::string kLongWhiteSpace(100000, ' ');  // more than the program reads at once
+
+const RestCase kRestCases[] = {
+    {"canonical input with a tail", "7\nAnn\n3.5\nREST OF FILE\n", "\nREST OF FILE\n"},
+    {"two words as the name", "7\nAnn Lee\n3.5\n", "Lee\n3.5\n"},
+    {"letters at the number prompt", "abc\n2.5\nx y\n", "\nx y\n"},
+    {"a fraction as the number", "12.5\n4\nnext\n", "\nnext\n"},
+    {"an incomplete exponent", "7 Ann 1e+\nnext", "e+\nnext"},
+    {"a failed read looked ahead", "7 Ann \n\n +inx tail", "+inx tail"},
+    {"an over-long name", "7 abcdefghijklmnopqrstuvwxyz0123456789 3.5 tail", " tail"},
+    {"long white space after the answers", "7 Ann 3.5" + kLongWhiteSpace + "tail", kLongWhiteSpace + "tail"},
+    {"end of input", "7 Ann", ""},
+    {"empty input", "", ""},
+};
+
+// The input is put in a file; the program and then cat read it in turn, as in
+// `{ record-echo; cat; } < file`.
+TEST(ShellScript, NextCommandReadsWhatTheAnswersLeft) {
+  for (const RestCase& c : kRestCases) {
+    const RunResult result = run_in_shell(
+        "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/null; cat; } <\"$f\"; s=$?; rm -f \"$f\"; exit $s",
+        c.input);
+    EXPECT_EQ(result.out, c.rest) << c.title;
+    EXPECT_EQ(result.exit_status, 0) << c.title;
+  }
+}
+
+TEST(ShellScript, NextCommandReadsWhatTheAnswersLeftAfterAWriteError) {
+  for (const RestCase& c : kRestCases) {
+    const RunResult result = run_in_shell(
+        "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/full 2>/dev/null; echo \"status $?\"; cat; } <\"$f\";"
+        " rm -f \"$f\"",
+        c.input);
+    EXPECT_EQ(result.out, "status 1\n" + c.rest) << c.title;
+  }
+}
+
+constexpr auto kDelay = std::chrono::milliseconds(300);
+const char kAnswers[] = "7\nAnn\n3.5\n";
+
+struct Pipe {
+  int read_end, write_end;
+};
+
+Pipe make_pipe() {
+  int ends[2];
+  EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  return Pipe{ends[0], ends[1]};
+}
+
+void make_non_blocking(int fd) { ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK), 0); }
+
+TEST(ShellScript, NonBlockingInputIsWaitedOn) {
+  const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
+  make_non_blocking(in.read_end);
+  const int child = spawn(program_command(), in.read_end, out.write_end, err.write_end);
+  for (int fd : {in.read_end, out.write_end, err.write_end}) close(fd);
+  std::this_thread::sleep_for(kDelay);  // the program meets an empty non-blocking pipe
+  ASSERT_EQ(write(in.write_end, kAnswers, sizeof kAnswers - 1), static_cast<ssize_t>(sizeof kAnswers - 1));
+  close(in.write_end);
+  EXPECT_EQ(read_all(out.read_end), report("7", "Ann", "3.50", "3.500000"));
+  EXPECT_EQ(read_all(err.read_end), "");
+  EXPECT_EQ(wait_for_exit(child), 0);
+  for (int fd : {out.read_end, err.read_end}) close(fd);
+}
+
+TEST(ShellScript, FullNonBlockingOutputIsWaitedOn) {
+  const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
+  ASSERT_EQ(write(in.write_end, kAnswers, sizeof kAnswers - 1), static_cast<ssize_t>(sizeof kAnswers - 1));
+  close(in.write_end);
+  make_non_blocking(out.write_end);
+  std::string filler;
+  const std::string block(4096, '.');
+  for (ssize_t wrote; (wrote = write(out.write_end, block.data(), block.size())) > 0;) {
+    filler.append(block, 0, static_cast<std::size_t>(wrote));
+  }
+  ASSERT_EQ(errno, EAGAIN);
+  const int child = spawn(program_command(), in.read_end, out.write_end, err.write_end);
+  for (int fd : {in.read_end, out.write_end, err.write_end}) close(fd);
+  std::this_thread::sleep_for(kDelay);  // the program meets a full non-blocking pipe
+  EXPECT_EQ(read_all(out.read_end), filler + report("7", "Ann", "3.50", "3.500000"));
+  EXPECT_EQ(read_all(err.read_end), "");
+  EXPECT_EQ(wait_for_exit(child), 0);
+  for (int fd : {out.read_end, err.read_end}) close(fd);
+}
+
+}  // namespace
+}  // namespace record_echo_test

@@ -48,18 +48,11 @@ struct Decimal {
   bool dropped_non_zero;
 };
 
-// One run of digits, before or after the point. Each phase keeps its counts in
-// locals, so that a run of any length costs a few instructions a byte.
+// One run of digits, before or after the point. Only the first digits are
+// looked at one by one; a run of any length beyond them is scanned in bulk.
 void read_digits(Reader& in, Decimal& decimal, bool after_point) {
   // Leading zeros only move the point.
-  long long leading_zeros = 0;
-  if (decimal.count == 0) {
-    take_while(in, [&](unsigned char c) {
-      if (c != '0') return false;
-      ++leading_zeros;
-      return true;
-    });
-  }
+  const std::uint64_t leading_zeros = decimal.count == 0 ? skip_run(in, find_not_zero) : 0;
   // Significant digits are kept while there is room...
   std::size_t count = decimal.count;
   take_while(in, [&](unsigned char c) {
@@ -67,19 +60,31 @@ void read_digits(Reader& in, Decimal& decimal, bool after_point) {
     decimal.digits[count++] = static_cast<char>(c);
     return true;
   });
-  const auto kept = static_cast<long long>(count - decimal.count);
+  const std::size_t kept = count - decimal.count;
   decimal.count = count;
   // ...and past that only how many there were and whether one was not zero.
-  long long dropped = 0;
-  bool dropped_non_zero = false;
+  bool dropped_non_zero = decimal.dropped_non_zero;
+  const std::uint64_t dropped = skip_run(in, [&](const unsigned char* from, const unsigned char* end) {
+    const unsigned char* const stop = find_not_digit(from, end);
+    dropped_non_zero = dropped_non_zero || find_not_zero(from, stop) != stop;
+    return stop;
+  });
+  decimal.dropped_non_zero = dropped_non_zero;
+  decimal.scale += after_point ? -static_cast<long long>(leading_zeros + kept) : static_cast<long long>(dropped);
+}
+
+// Digits accumulated until `limit`, past which only their count would change:
+// they are consumed in bulk. Leading zeros never change the value.
+long long read_saturating(Reader& in, long long limit) {
+  skip_run(in, find_not_zero);
+  long long value = 0;
   take_while(in, [&](unsigned char c) {
-    if (!is_digit(c)) return false;
-    ++dropped;
-    dropped_non_zero = dropped_non_zero || c != '0';
+    if (!is_digit(c) || value >= limit) return false;
+    value = value * 10 + digit_value(c);
     return true;
   });
-  decimal.dropped_non_zero = decimal.dropped_non_zero || dropped_non_zero;
-  decimal.scale += after_point ? -(leading_zeros + kept) : dropped;
+  skip_run(in, find_not_digit);
+  return value;
 }
 
 // An exponent counts only when a digit follows "e" and its sign: "1e+" is 1 then "e+".
@@ -90,12 +95,7 @@ long long read_exponent(Reader& in) {
   const std::size_t sign_length = (sign == '+' || sign == '-') ? 1 : 0;
   if (!is_digit(peek(in, 1 + sign_length))) return 0;
   consume(in, 1 + sign_length);
-  long long exponent = 0;
-  take_while(in, [&](unsigned char c) {
-    if (!is_digit(c)) return false;
-    if (exponent < kExponentSaturation) exponent = exponent * 10 + digit_value(c);
-    return true;
-  });
+  const long long exponent = read_saturating(in, kExponentSaturation);
   return sign == '-' ? -exponent : exponent;
 }
 
@@ -146,12 +146,7 @@ bool read_number(Reader& in, std::int32_t& number) {
 
   // One past INT32_MAX, so that INT32_MIN is exact and every larger run saturates.
   constexpr long long kMagnitudeLimit = static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
-  long long magnitude = 0;
-  take_while(in, [&](unsigned char c) {
-    if (!is_digit(c)) return false;
-    if (magnitude < kMagnitudeLimit) magnitude = magnitude * 10 + digit_value(c);
-    return true;
-  });
+  long long magnitude = read_saturating(in, kMagnitudeLimit);
   if (magnitude > kMagnitudeLimit) magnitude = kMagnitudeLimit;
   if (sign.negative) {
     number = static_cast<std::int32_t>(-magnitude);
@@ -173,7 +168,7 @@ bool read_word(Reader& in, char* word, std::size_t capacity) {
   // The rest of a longer word is dropped, and with it a character the cut splits.
   const int first_dropped = peek(in, 0);
   if (first_dropped != kEndOfInput && !is_white_space(first_dropped)) {
-    take_while(in, [](unsigned char c) { return !is_white_space(c); });
+    skip_run(in, find_white_space);
     length = utf8_cut_length(word, length, first_dropped);
   }
   word[length] = '\0';

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
+#include "character_classes.h"
 #include "platform.h"
 
 namespace record_echo {
@@ -48,15 +50,8 @@ inline std::size_t unread(const Reader& in) { return static_cast<std::size_t>(in
 // Only bytes already peeked may be consumed.
 inline void consume(Reader& in, std::size_t count) { in.next += count; }
 
-// The C locale's white space; the space, by far the most common, is tried first.
-inline bool is_white_space(int c) {
-  return c == ' ' || static_cast<unsigned>(c - '\t') <= static_cast<unsigned>('\r' - '\t');
-}
-
-inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
-
-// Consumes bytes while `take(byte)` accepts them. Long runs (a digit run, a word,
-// white space) go through here straight from the buffer, never through peek.
+// Consumes bytes while `take(byte)` accepts them, one at a time: for short
+// runs whose bytes are kept, such as the digits that fit in a number.
 template <typename Take>
 void take_while(Reader& in, Take take) {
   for (;;) {
@@ -70,8 +65,20 @@ void take_while(Reader& in, Take take) {
   }
 }
 
-inline void skip_white_space(Reader& in) {
-  take_while(in, [](unsigned char c) { return is_white_space(c); });
+// Consumes a run of any length straight from the buffer, many bytes a step:
+// `run_end(from, end)` gives where the run stops within [from, end), and may
+// look at the bytes it passes. Returns how many bytes the run had.
+template <typename RunEnd>
+std::uint64_t skip_run(Reader& in, RunEnd run_end) {
+  std::uint64_t length = 0;
+  for (;;) {
+    const unsigned char* const stop = run_end(in.next, in.end);
+    length += static_cast<std::uint64_t>(stop - in.next);
+    in.next = stop;
+    if (stop != in.end || !fill(in, 1)) return length;
+  }
 }
+
+inline void skip_white_space(Reader& in) { skip_run(in, find_not_white_space); }
 
 }  // namespace record_echo

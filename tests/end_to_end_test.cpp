@@ -2,7 +2,6 @@
 // The whole program through pipes: exact bytes out, status 0, nothing on stderr.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -121,14 +120,12 @@ TEST(EndToEndExact, ArgumentsAreIgnored) {
 // still found, and memory stays where a short run leaves it.
 TEST(EndToEndLarge, LongRunsOfInput) {
   constexpr std::size_t kRunLength = 10 * 1000 * 1000;
-  // The whole input buffer, touched, and a few pages of code that only long runs use.
-  constexpr long kMemoryMarginKib = 256;
+  // The input buffer, touched in full, and the code and stack that long runs
+  // use: 128 KiB more than a short run on Debian 12's x86-64 build.
+  constexpr long kMemoryMarginKib = 192;
   const bool measured_directly = std::getenv("RECORD_ECHO_COMMAND") == nullptr;
-  // Where the loader places things moves a short run's peak by a page or two.
-  long short_run_kib = 0;
-  for (int run = 0; run < 3; ++run) {
-    short_run_kib = std::max(short_run_kib, run_with_input(program_command(), "7 Ann 3.5").peak_memory_kib);
-  }
+  const long short_run_kib =
+      run_with_input(program_command(), Input{{"7 Ann 3.5", 1}}, Layout::kFixed).peak_memory_kib;
   struct LargeCase {
     const char* title;
     Input input;
@@ -146,7 +143,7 @@ TEST(EndToEndLarge, LongRunsOfInput) {
        report("7", "Ann", "10000.00", "10000.000000")},
   };
   for (const LargeCase& c : cases) {
-    const RunResult result = run_with_input(program_command(), c.input);
+    const RunResult result = run_with_input(program_command(), c.input, Layout::kFixed);
     EXPECT_EQ(normalized_output(result.out), c.expected) << c.title;
     EXPECT_EQ(result.exit_status, 0) << c.title;
     if (measured_directly) {

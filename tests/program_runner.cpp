@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
+#include <sys/personality.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,7 +130,7 @@ RunResult run_with_input(const std::vector<std::string>& command, const std::str
   return run_with_input(command, Input{{input, 1}});
 }
 
-int spawn(const std::vector<std::string>& command, int in, int out, int err) {
+int spawn(const std::vector<std::string>& command, int in, int out, int err, Layout layout) {
   // A program that ends early must fail the test's writes, not kill the test.
   signal(SIGPIPE, SIG_IGN);
   std::vector<char*> argv = as_argv(command);
@@ -144,6 +144,7 @@ int spawn(const std::vector<std::string>& command, int in, int out, int err) {
       if (fd > 2) close(fd);
     }
     signal(SIGPIPE, SIG_DFL);
+    if (layout == Layout::kFixed) personality(ADDR_NO_RANDOMIZE);
     execvp(argv[0], argv.data());
     _exit(127);
   }
@@ -169,20 +170,36 @@ std::string read_all(int fd) {
 }
 
 RunResult run_with_input(const std::vector<std::string>& command, const Input& input) {
+  return run_with_input(command, input, Layout::kRandomised);
+}
+
+RunResult run_with_input(const std::vector<std::string>& command, const Input& input, Layout layout) {
+  char peak_file[] = "/tmp/record-echo-peak.XXXXXX";
+  std::vector<std::string> launched = command;
+  if (layout == Layout::kFixed) {
+    const int fd = mkstemp(peak_file);
+    check(fd >= 0, "mkstemp");
+    close(fd);
+    launched.insert(launched.begin(), {RECORD_ECHO_PEAK_MEMORY_PATH, peak_file});
+  }
   int in_pipe[2], out_pipe[2], err_pipe[2];
   check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0,
         "pipe");
-  const pid_t child = spawn(command, in_pipe[0], out_pipe[1], err_pipe[1]);
+  const pid_t child = spawn(launched, in_pipe[0], out_pipe[1], err_pipe[1], layout);
   close(in_pipe[0]);
   close(out_pipe[1]);
   close(err_pipe[1]);
   RunResult result{};
   exchange(in_pipe[1], out_pipe[0], err_pipe[0], input, result);
-  int status = 0;
-  rusage usage{};
-  check(wait4(child, &status, 0, &usage) == child, "wait4");
-  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.peak_memory_kib = usage.ru_maxrss;
+  result.exit_status = wait_for_exit(child);
+  result.peak_memory_kib = -1;
+  if (layout == Layout::kFixed) {
+    const int fd = open(peak_file, O_RDONLY);
+    check(fd >= 0, "open");
+    result.peak_memory_kib = std::atol(read_all(fd).c_str());
+    close(fd);
+    unlink(peak_file);
+  }
   return result;
 }
 

@@ -11,7 +11,7 @@ struct RunResult {
   std::string out;
   std::string err;
   int exit_status;  // -1 if the program did not exit normally
-  long peak_memory_kib;  // the child's peak resident memory
+  long peak_memory_kib;  // the program's peak resident memory; measured only with Layout::kFixed
 };
 
 // The command that starts the program: RECORD_ECHO_COMMAND (words separated by
@@ -34,8 +34,16 @@ struct InputPart {
 using Input = std::vector<InputPart>;
 RunResult run_with_input(const std::vector<std::string>& command, const Input& input);
 
+// For measuring the program's peak memory: started without address
+// randomisation, which moves the peak by up to a few hundred KiB from one run
+// to the next, and from a small launcher, so that none of the test's own
+// memory counts.
+enum class Layout { kRandomised, kFixed };
+RunResult run_with_input(const std::vector<std::string>& command, const Input& input, Layout layout);
+
 // Starts `command` with the given descriptors as its standard streams; returns its pid.
-int spawn(const std::vector<std::string>& command, int in, int out, int err);
+int spawn(const std::vector<std::string>& command, int in, int out, int err,
+          Layout layout = Layout::kRandomised);
 
 // Waits for the child to end: its exit status, or -1 if it did not exit normally.
 int wait_for_exit(int pid);

@@ -2,13 +2,17 @@
 # Everything built on GoogleTest.
 include(GoogleTest)
 
+enable_language(C)
+add_executable(peak_memory peak_memory.c)
+
 add_library(record_echo_program_runner STATIC program_runner.cpp)
 target_compile_definitions(record_echo_program_runner PRIVATE
-  RECORD_ECHO_PATH="$<TARGET_FILE:record-echo>")
+  RECORD_ECHO_PATH="$<TARGET_FILE:record-echo>"
+  RECORD_ECHO_PEAK_MEMORY_PATH="$<TARGET_FILE:peak_memory>")
 target_link_libraries(record_echo_program_runner PRIVATE record_echo_warnings
   PUBLIC record_echo_sanitizers)
 target_compile_features(record_echo_program_runner PUBLIC cxx_std_17)
-add_dependencies(record_echo_program_runner record-echo)
+add_dependencies(record_echo_program_runner record-echo peak_memory)
 
 # Behaviour of the executable, through pipes and a terminal.
 add_executable(end_to_end_test end_to_end_test.cpp)
@@ -44,3 +48,15 @@ add_executable(shell_script_test shell_script_test.cpp)
 target_link_libraries(shell_script_test PRIVATE record_echo_program_runner GTest::gtest_main
   record_echo_warnings)
 gtest_discover_tests(shell_script_test)
+
+# The bulk scans, with SSE2 where the target has it and with the portable code.
+# The header alone: linking the library would bring in the other build of them.
+add_executable(character_classes_test character_classes_test.cpp)
+add_executable(character_classes_scalar_test character_classes_test.cpp)
+target_compile_definitions(character_classes_scalar_test PRIVATE RECORD_ECHO_SCALAR_SCANS)
+foreach(scan_test character_classes_test character_classes_scalar_test)
+  target_include_directories(${scan_test} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_compile_features(${scan_test} PRIVATE cxx_std_17)
+  target_link_libraries(${scan_test} PRIVATE record_echo_sanitizers GTest::gtest_main record_echo_warnings)
+  gtest_discover_tests(${scan_test} TEST_PREFIX "${scan_test}.")
+endforeach()

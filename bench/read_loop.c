@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The floor for any program that must look at every byte of its input: 64 KiB
+// reads into one buffer until end of input, and nothing else.
+#include <unistd.h>
+
+int main(void) {
+  static char buffer[64 * 1024];
+  ssize_t got;
+  while ((got = read(0, buffer, sizeof buffer)) > 0) {
+  }
+  return got < 0;
+}

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// The byte classes that the reads work with: one byte at a time, and whole runs
+// at a time for long stretches of input. The only place that knows SSE2.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(RECORD_ECHO_SCALAR_SCANS)
+#define RECORD_ECHO_SSE2_SCANS 1
+#include <emmintrin.h>
+#endif
+
+namespace record_echo {
+
+// The C locale's white space; the space, by far the most common, is tried first.
+inline bool is_white_space(int c) {
+  return c == ' ' || static_cast<unsigned>(c - '\t') <= static_cast<unsigned>('\r' - '\t');
+}
+
+inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9u; }
+
+namespace scan_detail {
+
+#ifdef RECORD_ECHO_SSE2_SCANS
+constexpr std::size_t kBlock = 16;
+constexpr std::size_t kWideBlock = 4 * kBlock;
+
+// One bit per byte of the block: set where the byte is in the class.
+struct WhiteSpace {
+  static unsigned mask(__m128i bytes) {
+    const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    const __m128i from_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
+    const __m128i tab_to_return = _mm_cmpeq_epi8(
+        _mm_min_epu8(from_tab, _mm_set1_epi8('\r' - '\t')), from_tab);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(space, tab_to_return)));
+  }
+};
+
+struct Digit {
+  static unsigned mask(__m128i bytes) {
+    const __m128i from_zero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(from_zero, _mm_set1_epi8(9)), from_zero)));
+  }
+};
+
+inline int lowest_set_bit(std::uint64_t bits) {
+#if defined(_MSC_VER) && !defined(__clang__)
+  unsigned long index;
+  _BitScanForward64(&index, bits);
+  return static_cast<int>(index);
+#else
+  return __builtin_ctzll(bits);
+#endif
+}
+
+// The first byte whose class membership differs from `member`: 64 bytes a step
+// while they last, then 16, then one at a time.
+template <typename Class, typename OneByte>
+const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, bool member,
+                                  OneByte in_class) {
+  const std::uint64_t flip = member ? ~std::uint64_t{0} : 0;
+  auto load = [](const unsigned char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  };
+  while (static_cast<std::size_t>(end - from) >= kWideBlock) {
+    const std::uint64_t bits = std::uint64_t{Class::mask(load(from))} |
+                               std::uint64_t{Class::mask(load(from + kBlock))} << 16 |
+                               std::uint64_t{Class::mask(load(from + 2 * kBlock))} << 32 |
+                               std::uint64_t{Class::mask(load(from + 3 * kBlock))} << 48;
+    const std::uint64_t leaving = bits ^ flip;
+    if (leaving != 0) return from + lowest_set_bit(leaving);
+    from += kWideBlock;
+  }
+  while (static_cast<std::size_t>(end - from) >= kBlock) {
+    const std::uint64_t leaving = (std::uint64_t{Class::mask(load(from))} ^ flip) & 0xFFFF;
+    if (leaving != 0) return from + lowest_set_bit(leaving);
+    from += kBlock;
+  }
+  while (from != end && in_class(*from) == member) ++from;
+  return from;
+}
+#else
+struct WhiteSpace {};
+struct Digit {};
+
+template <typename Class, typename OneByte>
+const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, bool member,
+                                  OneByte in_class) {
+  while (from != end && in_class(*from) == member) ++from;
+  return from;
+}
+#endif
+
+}  // namespace scan_detail
+
+// Each returns the first byte in [from, end) that ends the run, or end.
+
+inline const unsigned char* find_not_white_space(const unsigned char* from, const unsigned char* end) {
+  return scan_detail::find_run_end<scan_detail::WhiteSpace>(from, end, true,
+                                                            [](unsigned char c) { return is_white_space(c); });
+}
+
+inline const unsigned char* find_white_space(const unsigned char* from, const unsigned char* end) {
+  return scan_detail::find_run_end<scan_detail::WhiteSpace>(from, end, false,
+                                                            [](unsigned char c) { return is_white_space(c); });
+}
+
+inline const unsigned char* find_not_digit(const unsigned char* from, const unsigned char* end) {
+  return scan_detail::find_run_end<scan_detail::Digit>(from, end, true,
+                                                       [](unsigned char c) { return is_digit(c); });
+}
+
+// The first byte that is not '0'.
+inline const unsigned char* find_not_zero(const unsigned char* from, const unsigned char* end) {
+#ifdef RECORD_ECHO_SSE2_SCANS
+  struct Zero {
+    static unsigned mask(__m128i bytes) {
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('0'))));
+    }
+  };
+#else
+  struct Zero {};
+#endif
+  return scan_detail::find_run_end<Zero>(from, end, true, [](unsigned char c) { return c == '0'; });
+}
+
+}  // namespace record_echo

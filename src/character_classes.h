@@ -14,11 +14,11 @@
 namespace record_echo {
 
 // The C locale's white space; the space, by far the most common, is tried first.
-inline bool is_white_space(int c) {
+constexpr bool is_white_space(int c) {
   return c == ' ' || static_cast<unsigned>(c - '\t') <= static_cast<unsigned>('\r' - '\t');
 }
 
-inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9u; }
+constexpr bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9u; }
 
 namespace scan_detail {
 

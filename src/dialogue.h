@@ -14,9 +14,9 @@ inline constexpr std::size_t kNameCapacity = 30;
 
 // The three answers; zero (an empty name) until a read stores one.
 struct Record {
-  std::int32_t no;
-  char name[kNameCapacity];
-  float avg;
+  std::int32_t no = 0;
+  char name[kNameCapacity] = {};
+  float avg = 0.0f;
 };
 
 // Banner, three prompts and reads, then the labelled and the summary blocks.

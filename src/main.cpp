@@ -29,8 +29,7 @@ void report(const char* what, int error) {
   Writer err = memory_writer(line, sizeof line);
   print(err, kProgramName);
   print(err, ": %s: ", what);
-  print(err, std::strerror(error));
-  print(err, "\n");
+  print(err, "%s\n", std::strerror(error));
   write_all(kStandardError, line, err.length);
 }
 

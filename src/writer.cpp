@@ -6,45 +6,20 @@
 #include <cstring>
 
 #include "platform.h"
-#include "reader.h"
 
 namespace record_echo {
 
 namespace {
 
-// Precision beyond this is not asked for; it keeps m * 10^decimals below 2^64.
-constexpr int kMaxDecimals = 9;
 // The largest float, 3.4e38, has 39 digits before the point.
 constexpr std::size_t kMaxIntegerDigits = 39;
 constexpr std::size_t kFixedTextCapacity = 1 + kMaxIntegerDigits + 1 + kMaxDecimals;
-constexpr int kDefaultDecimals = 6;
 
-struct Conversion {
-  const char* prefix_end;   // the '%'
-  const char* suffix;       // just past the conversion letter
-  int decimals;
-};
-
-// The literals are the program's own, so a malformed one is a bug found by the tests.
-Conversion find_conversion(const char* literal) {
-  const char* percent = literal;
-  while (*percent != '%') ++percent;
-  const char* letter = percent + 1;
-  int decimals = kDefaultDecimals;
-  if (*letter == '.') {
-    decimals = 0;
-    for (++letter; is_digit(*letter); ++letter) decimals = decimals * 10 + (*letter - '0');
-    if (decimals > kMaxDecimals) decimals = kMaxDecimals;
-  }
-  return Conversion{percent, letter + 1, decimals};
-}
-
-template <typename WriteValue>
-void print_with(Writer& out, const char* literal, WriteValue write_value) {
-  const Conversion conversion = find_conversion(literal);
-  write_bytes(out, literal, static_cast<std::size_t>(conversion.prefix_end - literal));
-  write_value(conversion.decimals);
-  print(out, conversion.suffix);
+template <Conversion kind, typename WriteValue>
+void print_with(Writer& out, const Literal<kind>& literal, WriteValue write_value) {
+  write_bytes(out, literal.prefix, literal.prefix_length);
+  write_value(literal.decimals);
+  write_bytes(out, literal.suffix, literal.suffix_length);
 }
 
 void write_text(Writer& out, const char* text) { write_bytes(out, text, std::strlen(text)); }
@@ -152,36 +127,39 @@ Writer file_writer(int fd, char* buffer, std::size_t capacity) {
 }
 
 void write_bytes(Writer& out, const char* data, std::size_t size) {
-  if (out.error != 0) return;
-  if (out.capacity - out.length < size) {
-    if (out.fd == kNoFile) {
-      out.error = ENOSPC;
-      return;
+  while (out.error == 0 && size > 0) {
+    if (out.length == out.capacity) {
+      if (out.fd == kNoFile) {
+        out.error = ENOSPC;
+        return;
+      }
+      if (!flush(out)) return;
     }
-    if (!flush(out)) return;
-    if (size > out.capacity) {
-      if (!write_all(out.fd, data, size)) out.error = errno;
-      return;
-    }
+    const std::size_t room = out.capacity - out.length;
+    const std::size_t taken = size < room ? size : room;
+    std::memcpy(out.buffer + out.length, data, taken);
+    out.length += taken;
+    data += taken;
+    size -= taken;
   }
-  std::memcpy(out.buffer + out.length, data, size);
-  out.length += size;
 }
 
-void print(Writer& out, const char* literal) { write_text(out, literal); }
+void print(Writer& out, Literal<Conversion::kNone> literal) {
+  write_bytes(out, literal.prefix, literal.prefix_length);
+}
 
-void print(Writer& out, const char* literal, std::int32_t number) {
+void print(Writer& out, Literal<Conversion::kNumber> literal, std::int32_t number) {
   print_with(out, literal, [&](int) {
     char text[kIntegerTextCapacity];
     write_bytes(out, text, format_integer(number, text));
   });
 }
 
-void print(Writer& out, const char* literal, const char* text) {
+void print(Writer& out, Literal<Conversion::kText> literal, const char* text) {
   print_with(out, literal, [&](int) { write_text(out, text); });
 }
 
-void print(Writer& out, const char* literal, float value) {
+void print(Writer& out, Literal<Conversion::kAverage> literal, float value) {
   print_with(out, literal, [&](int decimals) { write_fixed(out, value, decimals); });
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "character_classes.h"
 #include "platform.h"
 
 namespace record_echo {
@@ -19,17 +20,68 @@ struct Writer {
 };
 
 Writer memory_writer(char* buffer, std::size_t capacity);
+// capacity must not be 0.
 Writer file_writer(int fd, char* buffer, std::size_t capacity);
 
+// Bytes of any number through the buffer. A memory writer keeps what fits and
+// then fails with ENOSPC.
 void write_bytes(Writer& out, const char* data, std::size_t size);
 
-// Each literal holds at most one conversion, as a printf format would:
-// "%d" for a number, "%s" for a name, "%f" or "%.Nf" for an average.
-void print(Writer& out, const char* literal);
-void print(Writer& out, const char* literal, std::int32_t number);
-void print(Writer& out, const char* literal, const char* text);
+// What a literal's one conversion writes, as a printf format would.
+enum class Conversion { kNone, kNumber, kText, kAverage };
+
+// Decimals beyond this are not asked for; it keeps m * 10^decimals below 2^64.
+inline constexpr int kMaxDecimals = 9;
+inline constexpr int kDefaultDecimals = 6;
+
+// Never defined: a literal that reaches it while being checked does not compile.
+void literal_does_not_match_its_value();
+
+// A literal split at its conversion when the program is compiled, so that a
+// literal whose conversion does not fit its value (or that has none, or two)
+// is a compile error: "%d" for a number, "%s" for a name, "%f" or "%.Nf" for an
+// average, and no '%' at all for plain text.
+template <Conversion kind>
+struct Literal {
+  const char* prefix;
+  std::size_t prefix_length;
+  const char* suffix;  // just past the conversion
+  std::size_t suffix_length;
+  int decimals;
+
+  template <std::size_t size>
+  consteval Literal(const char (&text)[size])  // implicit: the literal stands where it is printed
+      : prefix(text), prefix_length(0), suffix(text), suffix_length(0), decimals(kDefaultDecimals) {
+    const std::size_t length = size - 1;
+    while (prefix_length < length && text[prefix_length] != '%') ++prefix_length;
+    std::size_t at = prefix_length;
+    if (at == length) {
+      if (kind != Conversion::kNone) literal_does_not_match_its_value();
+      suffix = text + length;
+      return;
+    }
+    ++at;
+    if (kind == Conversion::kAverage && at < length && text[at] == '.') {
+      decimals = 0;
+      for (++at; at < length && is_digit(text[at]); ++at) decimals = decimals * 10 + (text[at] - '0');
+      if (decimals > kMaxDecimals) literal_does_not_match_its_value();
+    }
+    const char letter = at < length ? text[at] : '\0';
+    const char expected = kind == Conversion::kNumber ? 'd' : kind == Conversion::kText ? 's' : 'f';
+    if (kind == Conversion::kNone || letter != expected) literal_does_not_match_its_value();
+    suffix = text + at + 1;
+    suffix_length = length - (at + 1);
+    for (std::size_t i = 0; i < suffix_length; ++i) {
+      if (suffix[i] == '%') literal_does_not_match_its_value();
+    }
+  }
+};
+
+void print(Writer& out, Literal<Conversion::kNone> literal);
+void print(Writer& out, Literal<Conversion::kNumber> literal, std::int32_t number);
+void print(Writer& out, Literal<Conversion::kText> literal, const char* text);
 // The float's exact value, which is also its value widened to double.
-void print(Writer& out, const char* literal, float value);
+void print(Writer& out, Literal<Conversion::kAverage> literal, float value);
 
 // Sends what is buffered to the file; false once any write has failed.
 bool flush(Writer& out);

@@ -127,7 +127,7 @@ std::string printed(const char* format, double value) {
   return text;
 }
 
-std::string written(const char* literal, float value) {
+std::string written(Literal<Conversion::kAverage> literal, float value) {
   char text[128];
   Writer out = memory_writer(text, sizeof text);
   print(out, literal, value);

@@ -16,6 +16,8 @@ namespace record_echo {
 namespace {
 
 constexpr std::size_t kReportCapacity = 1024;
+// Room for several of the widest scanning steps, so that runs are scanned in bulk.
+constexpr std::size_t kLargestCapacity = 256;
 
 std::string report_from_memory(const std::string& input) {
   Record record{};
@@ -34,7 +36,7 @@ std::string report_through_pipe(const std::string& input, std::size_t capacity) 
   close(ends[1]);
   Record record{};
   char report[kReportCapacity];
-  unsigned char buffer[64];
+  unsigned char buffer[kLargestCapacity];
   Writer out = memory_writer(report, sizeof report);
   Reader in = file_reader(ends[0], buffer, capacity, &out);
   run_dialogue(in, out, record);
@@ -55,10 +57,17 @@ TEST(Reader, SmallRefillsLoseNothing) {
       "9 b nan(1)",
       "- - - infin",
       "",
+      // Long runs of each class, ending at many places relative to a scanning step.
+      std::string(150, ' ') + "7" + std::string(70, '\n') + "Ann" + std::string(90, '\t') + "3.5",
+      std::string("1") + std::string(150, '0') + " " + std::string(100, 'w') + "\xC3\xA9 " + "0." + std::string(130, '0') + "1" +
+          std::string(140, '3') + "e" + std::string(80, '0') + "5",
+      std::string("-") + std::string(70, '0') + "12" + std::string(200, '9') + " " + std::string(29, 'n') + " " +
+          std::string(125, '4') + "." + std::string(66, '0') + "7e-1x",
   };
   for (const std::string& input : inputs) {
     const std::string expected = report_from_memory(input);
-    for (std::size_t capacity : {kMaxLookahead + 1, kMaxLookahead + 2, std::size_t{13}, std::size_t{64}}) {
+    for (std::size_t capacity :
+         {kMaxLookahead + 1, kMaxLookahead + 2, std::size_t{13}, std::size_t{64}, std::size_t{100}, kLargestCapacity}) {
       // Every alignment of the input against the read boundaries.
       for (std::size_t shift = 0; shift < capacity; ++shift) {
         const std::string padded = std::string(shift, ' ') + input;

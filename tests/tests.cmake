@@ -11,7 +11,7 @@ target_compile_definitions(record_echo_program_runner PRIVATE
   RECORD_ECHO_PEAK_MEMORY_PATH="$<TARGET_FILE:peak_memory>")
 target_link_libraries(record_echo_program_runner PRIVATE record_echo_warnings
   PUBLIC record_echo_sanitizers)
-target_compile_features(record_echo_program_runner PUBLIC cxx_std_17)
+target_compile_features(record_echo_program_runner PUBLIC cxx_std_20)
 add_dependencies(record_echo_program_runner record-echo peak_memory)
 
 # Behaviour of the executable, through pipes and a terminal.
@@ -56,7 +56,11 @@ add_executable(character_classes_scalar_test character_classes_test.cpp)
 target_compile_definitions(character_classes_scalar_test PRIVATE RECORD_ECHO_SCALAR_SCANS)
 foreach(scan_test character_classes_test character_classes_scalar_test)
   target_include_directories(${scan_test} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_compile_features(${scan_test} PRIVATE cxx_std_17)
+  target_compile_features(${scan_test} PRIVATE cxx_std_20)
   target_link_libraries(${scan_test} PRIVATE record_echo_sanitizers GTest::gtest_main record_echo_warnings)
   gtest_discover_tests(${scan_test} TEST_PREFIX "${scan_test}.")
 endforeach()
+
+add_executable(writer_test writer_test.cpp)
+target_link_libraries(writer_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
+gtest_discover_tests(writer_test)

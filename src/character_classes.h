@@ -60,6 +60,8 @@ inline int lowest_set_bit(std::uint64_t bits) {
 template <typename Class, typename OneByte>
 const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, bool member,
                                   OneByte in_class) {
+  // Most runs in a dialogue are empty or short: they end before a step is worth it.
+  if (from == end || in_class(*from) != member) return from;
   const std::uint64_t flip = member ? ~std::uint64_t{0} : 0;
   auto load = [](const unsigned char* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));

@@ -127,6 +127,12 @@ Writer file_writer(int fd, char* buffer, std::size_t capacity) {
 }
 
 void write_bytes(Writer& out, const char* data, std::size_t size) {
+  // What the program writes always fits; only other callers take the loop.
+  if (out.error == 0 && size <= out.capacity - out.length) {
+    std::memcpy(out.buffer + out.length, data, size);
+    out.length += size;
+    return;
+  }
   while (out.error == 0 && size > 0) {
     if (out.length == out.capacity) {
       if (out.fd == kNoFile) {

@@ -10,6 +10,8 @@ log=$WINEPREFIX.log
 case $1 in
   start)
     mkdir -p "$WINEPREFIX"
+    # The prefix is this build's own: a server left from an interrupted run goes.
+    "$2" -k </dev/null >/dev/null 2>&1 || true
     if ! { "$2" -p && "$3" wineboot --init; } </dev/null >"$log" 2>&1; then
       cat "$log"
       exit 1

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "character_classes.h"
 #include "decimal_to_float.h"
 
 namespace record_echo {

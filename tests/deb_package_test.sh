@@ -43,5 +43,10 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 [ "$(command -v record-echo)" = /usr/bin/record-echo ]
 printf '7\nAnn\n3.5\n' | record-echo >"$root/actual"
 cmp "$root/expected" "$root/actual"
-[ "$(man -w record-echo)" = /usr/share/man/man1/record-echo.1.gz ]
-echo "installed record-echo writes the expected report and its manual page is found"
+echo "installed record-echo writes the expected report"
+if command -v man >/dev/null; then
+  [ "$(man -w record-echo)" = /usr/share/man/man1/record-echo.1.gz ]
+  echo "man finds its manual page"
+else
+  echo "man is not installed here: the manual page was not looked up"
+fi

@@ -150,22 +150,22 @@ void write_bytes(Writer& out, const char* data, std::size_t size) {
   }
 }
 
-void print(Writer& out, Literal<Conversion::kNone> literal) {
+void print(Writer& out, const Literal<Conversion::kNone>& literal) {
   write_bytes(out, literal.prefix, literal.prefix_length);
 }
 
-void print(Writer& out, Literal<Conversion::kNumber> literal, std::int32_t number) {
+void print(Writer& out, const Literal<Conversion::kNumber>& literal, std::int32_t number) {
   print_with(out, literal, [&](int) {
     char text[kIntegerTextCapacity];
     write_bytes(out, text, format_integer(number, text));
   });
 }
 
-void print(Writer& out, Literal<Conversion::kText> literal, const char* text) {
+void print(Writer& out, const Literal<Conversion::kText>& literal, const char* text) {
   print_with(out, literal, [&](int) { write_text(out, text); });
 }
 
-void print(Writer& out, Literal<Conversion::kAverage> literal, float value) {
+void print(Writer& out, const Literal<Conversion::kAverage>& literal, float value) {
   print_with(out, literal, [&](int decimals) { write_fixed(out, value, decimals); });
 }
 

@@ -77,11 +77,11 @@ struct Literal {
   }
 };
 
-void print(Writer& out, Literal<Conversion::kNone> literal);
-void print(Writer& out, Literal<Conversion::kNumber> literal, std::int32_t number);
-void print(Writer& out, Literal<Conversion::kText> literal, const char* text);
+void print(Writer& out, const Literal<Conversion::kNone>& literal);
+void print(Writer& out, const Literal<Conversion::kNumber>& literal, std::int32_t number);
+void print(Writer& out, const Literal<Conversion::kText>& literal, const char* text);
 // The float's exact value, which is also its value widened to double.
-void print(Writer& out, Literal<Conversion::kAverage> literal, float value);
+void print(Writer& out, const Literal<Conversion::kAverage>& literal, float value);
 
 // Sends what is buffered to the file; false once any write has failed.
 bool flush(Writer& out);

@@ -26,57 +26,61 @@ namespace scan_detail {
 constexpr std::size_t kBlock = 16;
 constexpr std::size_t kWideBlock = 4 * kBlock;
 
-// One bit per byte of the block: set where the byte is in the class.
+// Each byte of the block becomes 0xFF where it is in the class, else 0.
 struct WhiteSpace {
-  static unsigned mask(__m128i bytes) {
+  static __m128i members(__m128i bytes) {
     const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
     const __m128i from_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
     const __m128i tab_to_return = _mm_cmpeq_epi8(
         _mm_min_epu8(from_tab, _mm_set1_epi8('\r' - '\t')), from_tab);
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(space, tab_to_return)));
+    return _mm_or_si128(space, tab_to_return);
   }
 };
 
 struct Digit {
-  static unsigned mask(__m128i bytes) {
+  static __m128i members(__m128i bytes) {
     const __m128i from_zero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(from_zero, _mm_set1_epi8(9)), from_zero)));
+    return _mm_cmpeq_epi8(_mm_min_epu8(from_zero, _mm_set1_epi8(9)), from_zero);
   }
 };
 
-inline int lowest_set_bit(std::uint64_t bits) {
+inline int lowest_set_bit(unsigned bits) {
 #if defined(_MSC_VER) && !defined(__clang__)
   unsigned long index;
-  _BitScanForward64(&index, bits);
+  _BitScanForward(&index, bits);
   return static_cast<int>(index);
 #else
-  return __builtin_ctzll(bits);
+  return __builtin_ctz(bits);
 #endif
 }
 
 // The first byte whose class membership differs from `member`: 64 bytes a step
-// while they last, then 16, then one at a time.
-template <typename Class, typename OneByte>
-const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, bool member,
-                                  OneByte in_class) {
+// while they last (one test for all four blocks), then 16, then one at a time.
+template <typename Class, bool member, typename OneByte>
+const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, OneByte in_class) {
   // Most runs in a dialogue are empty or short: they end before a step is worth it.
   if (from == end || in_class(*from) != member) return from;
-  const std::uint64_t flip = member ? ~std::uint64_t{0} : 0;
-  auto load = [](const unsigned char* at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  constexpr unsigned kAllBytes = 0xFFFF;
+  constexpr unsigned flip = member ? kAllBytes : 0;
+  auto members = [](const unsigned char* at) {
+    return Class::members(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
   };
+  auto mask = [](__m128i block) { return static_cast<unsigned>(_mm_movemask_epi8(block)); };
   while (static_cast<std::size_t>(end - from) >= kWideBlock) {
-    const std::uint64_t bits = std::uint64_t{Class::mask(load(from))} |
-                               std::uint64_t{Class::mask(load(from + kBlock))} << 16 |
-                               std::uint64_t{Class::mask(load(from + 2 * kBlock))} << 32 |
-                               std::uint64_t{Class::mask(load(from + 3 * kBlock))} << 48;
-    const std::uint64_t leaving = bits ^ flip;
-    if (leaving != 0) return from + lowest_set_bit(leaving);
+    const __m128i a = members(from), b = members(from + kBlock);
+    const __m128i c = members(from + 2 * kBlock), d = members(from + 3 * kBlock);
+    // All four in the run: every byte set (for members) or every byte clear.
+    __m128i combined;
+    if constexpr (member) {
+      combined = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+    } else {
+      combined = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+    }
+    if (mask(combined) != flip) break;  // the run ends in this step: the loop below finds where
     from += kWideBlock;
   }
   while (static_cast<std::size_t>(end - from) >= kBlock) {
-    const std::uint64_t leaving = (std::uint64_t{Class::mask(load(from))} ^ flip) & 0xFFFF;
+    const unsigned leaving = mask(members(from)) ^ flip;
     if (leaving != 0) return from + lowest_set_bit(leaving);
     from += kBlock;
   }
@@ -87,9 +91,8 @@ const unsigned char* find_run_end(const unsigned char* from, const unsigned char
 struct WhiteSpace {};
 struct Digit {};
 
-template <typename Class, typename OneByte>
-const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, bool member,
-                                  OneByte in_class) {
+template <typename Class, bool member, typename OneByte>
+const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, OneByte in_class) {
   while (from != end && in_class(*from) == member) ++from;
   return from;
 }
@@ -100,17 +103,17 @@ const unsigned char* find_run_end(const unsigned char* from, const unsigned char
 // Each returns the first byte in [from, end) that ends the run, or end.
 
 inline const unsigned char* find_not_white_space(const unsigned char* from, const unsigned char* end) {
-  return scan_detail::find_run_end<scan_detail::WhiteSpace>(from, end, true,
+  return scan_detail::find_run_end<scan_detail::WhiteSpace, true>(from, end,
                                                             [](unsigned char c) { return is_white_space(c); });
 }
 
 inline const unsigned char* find_white_space(const unsigned char* from, const unsigned char* end) {
-  return scan_detail::find_run_end<scan_detail::WhiteSpace>(from, end, false,
+  return scan_detail::find_run_end<scan_detail::WhiteSpace, false>(from, end,
                                                             [](unsigned char c) { return is_white_space(c); });
 }
 
 inline const unsigned char* find_not_digit(const unsigned char* from, const unsigned char* end) {
-  return scan_detail::find_run_end<scan_detail::Digit>(from, end, true,
+  return scan_detail::find_run_end<scan_detail::Digit, true>(from, end,
                                                        [](unsigned char c) { return is_digit(c); });
 }
 
@@ -118,14 +121,12 @@ inline const unsigned char* find_not_digit(const unsigned char* from, const unsi
 inline const unsigned char* find_not_zero(const unsigned char* from, const unsigned char* end) {
 #ifdef RECORD_ECHO_SSE2_SCANS
   struct Zero {
-    static unsigned mask(__m128i bytes) {
-      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('0'))));
-    }
+    static __m128i members(__m128i bytes) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')); }
   };
 #else
   struct Zero {};
 #endif
-  return scan_detail::find_run_end<Zero>(from, end, true, [](unsigned char c) { return c == '0'; });
+  return scan_detail::find_run_end<Zero, true>(from, end, [](unsigned char c) { return c == '0'; });
 }
 
 }  // namespace record_echo

@@ -4,7 +4,7 @@
 set(RECORD_ECHO_MAINTAINER "" CACHE STRING
   "Maintainer named in the Debian package, 'Name <address>'. Empty: DEBFULLNAME <DEBEMAIL> if both are set, else the author of the commit being built")
 set(record_echo_maintainer "${RECORD_ECHO_MAINTAINER}")
-if(record_echo_maintainer STREQUAL "" AND DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+if(record_echo_maintainer STREQUAL "" AND NOT "$ENV{DEBFULLNAME}" STREQUAL "" AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
   set(record_echo_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
 endif()
 find_package(Git QUIET)

@@ -22,12 +22,11 @@ constexpr bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9u; }
 
 namespace scan_detail {
 
-#ifdef RECORD_ECHO_SSE2_SCANS
-constexpr std::size_t kBlock = 16;
-constexpr std::size_t kWideBlock = 4 * kBlock;
-
-// Each byte of the block becomes 0xFF where it is in the class, else 0.
+// The classes a run is made of: one byte at a time, and with SSE2 sixteen at a
+// time, each byte becoming 0xFF where it is in the class, else 0.
 struct WhiteSpace {
+  static bool contains(unsigned char c) { return is_white_space(c); }
+#ifdef RECORD_ECHO_SSE2_SCANS
   static __m128i members(__m128i bytes) {
     const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
     const __m128i from_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
@@ -35,14 +34,36 @@ struct WhiteSpace {
         _mm_min_epu8(from_tab, _mm_set1_epi8('\r' - '\t')), from_tab);
     return _mm_or_si128(space, tab_to_return);
   }
+#endif
 };
 
 struct Digit {
+  static bool contains(unsigned char c) { return is_digit(c); }
+#ifdef RECORD_ECHO_SSE2_SCANS
   static __m128i members(__m128i bytes) {
     const __m128i from_zero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     return _mm_cmpeq_epi8(_mm_min_epu8(from_zero, _mm_set1_epi8(9)), from_zero);
   }
+#endif
 };
+
+struct Zero {
+  static bool contains(unsigned char c) { return c == '0'; }
+#ifdef RECORD_ECHO_SSE2_SCANS
+  static __m128i members(__m128i bytes) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')); }
+#endif
+};
+
+// The first byte whose membership of the class differs from `member`.
+template <typename Class, bool member>
+const unsigned char* run_end_byte_by_byte(const unsigned char* from, const unsigned char* end) {
+  while (from != end && Class::contains(*from) == member) ++from;
+  return from;
+}
+
+#ifdef RECORD_ECHO_SSE2_SCANS
+constexpr std::size_t kBlock = 16;
+constexpr std::size_t kWideBlock = 4 * kBlock;
 
 inline int lowest_set_bit(unsigned bits) {
 #if defined(_MSC_VER) && !defined(__clang__)
@@ -54,12 +75,12 @@ inline int lowest_set_bit(unsigned bits) {
 #endif
 }
 
-// The first byte whose class membership differs from `member`: 64 bytes a step
-// while they last (one test for all four blocks), then 16, then one at a time.
-template <typename Class, bool member, typename OneByte>
-const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, OneByte in_class) {
+// The same, 64 bytes a step while they last (one test for all four blocks),
+// then 16, then one at a time.
+template <typename Class, bool member>
+const unsigned char* run_end(const unsigned char* from, const unsigned char* end) {
   // Most runs in a dialogue are empty or short: they end before a step is worth it.
-  if (from == end || in_class(*from) != member) return from;
+  if (from == end || Class::contains(*from) != member) return from;
   constexpr unsigned kAllBytes = 0xFFFF;
   constexpr unsigned flip = member ? kAllBytes : 0;
   auto members = [](const unsigned char* at) {
@@ -84,17 +105,12 @@ const unsigned char* find_run_end(const unsigned char* from, const unsigned char
     if (leaving != 0) return from + lowest_set_bit(leaving);
     from += kBlock;
   }
-  while (from != end && in_class(*from) == member) ++from;
-  return from;
+  return run_end_byte_by_byte<Class, member>(from, end);
 }
 #else
-struct WhiteSpace {};
-struct Digit {};
-
-template <typename Class, bool member, typename OneByte>
-const unsigned char* find_run_end(const unsigned char* from, const unsigned char* end, OneByte in_class) {
-  while (from != end && in_class(*from) == member) ++from;
-  return from;
+template <typename Class, bool member>
+const unsigned char* run_end(const unsigned char* from, const unsigned char* end) {
+  return run_end_byte_by_byte<Class, member>(from, end);
 }
 #endif
 
@@ -103,30 +119,20 @@ const unsigned char* find_run_end(const unsigned char* from, const unsigned char
 // Each returns the first byte in [from, end) that ends the run, or end.
 
 inline const unsigned char* find_not_white_space(const unsigned char* from, const unsigned char* end) {
-  return scan_detail::find_run_end<scan_detail::WhiteSpace, true>(from, end,
-                                                            [](unsigned char c) { return is_white_space(c); });
+  return scan_detail::run_end<scan_detail::WhiteSpace, true>(from, end);
 }
 
 inline const unsigned char* find_white_space(const unsigned char* from, const unsigned char* end) {
-  return scan_detail::find_run_end<scan_detail::WhiteSpace, false>(from, end,
-                                                            [](unsigned char c) { return is_white_space(c); });
+  return scan_detail::run_end<scan_detail::WhiteSpace, false>(from, end);
 }
 
 inline const unsigned char* find_not_digit(const unsigned char* from, const unsigned char* end) {
-  return scan_detail::find_run_end<scan_detail::Digit, true>(from, end,
-                                                       [](unsigned char c) { return is_digit(c); });
+  return scan_detail::run_end<scan_detail::Digit, true>(from, end);
 }
 
 // The first byte that is not '0'.
 inline const unsigned char* find_not_zero(const unsigned char* from, const unsigned char* end) {
-#ifdef RECORD_ECHO_SSE2_SCANS
-  struct Zero {
-    static __m128i members(__m128i bytes) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')); }
-  };
-#else
-  struct Zero {};
-#endif
-  return scan_detail::find_run_end<Zero, true>(from, end, [](unsigned char c) { return c == '0'; });
+  return scan_detail::run_end<scan_detail::Zero, true>(from, end);
 }
 
 }  // namespace record_echo

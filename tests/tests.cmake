@@ -14,40 +14,26 @@ target_link_libraries(record_echo_program_runner PRIVATE record_echo_warnings
 target_compile_features(record_echo_program_runner PUBLIC cxx_std_20)
 add_dependencies(record_echo_program_runner record-echo peak_memory)
 
-# Behaviour of the executable, through pipes and a terminal.
-add_executable(end_to_end_test end_to_end_test.cpp)
-target_link_libraries(end_to_end_test PRIVATE record_echo_program_runner GTest::gtest_main
-  record_echo_warnings)
-gtest_discover_tests(end_to_end_test)
+# A GoogleTest program made of NAME.cpp over LIBRARY; the rest goes to gtest_discover_tests.
+function(record_echo_gtest name library)
+  add_executable(${name} ${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${library} GTest::gtest_main record_echo_warnings)
+  gtest_discover_tests(${name} ${ARGN})
+endfunction()
 
-# The conversions on their own.
-add_executable(conversions_test conversions_test.cpp)
-target_link_libraries(conversions_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
-gtest_discover_tests(conversions_test)
+# Behaviour of the executable: through pipes, on a terminal, with its streams
+# failing, among other commands of a script.
+record_echo_gtest(end_to_end_test record_echo_program_runner)
+record_echo_gtest(interactive_test record_echo_program_runner PROPERTIES TIMEOUT 60)
+record_echo_gtest(faults_test record_echo_program_runner)
+record_echo_gtest(shell_script_test record_echo_program_runner)
 
-add_executable(interactive_test interactive_test.cpp)
-target_link_libraries(interactive_test PRIVATE record_echo_program_runner GTest::gtest_main
-  record_echo_warnings)
-gtest_discover_tests(interactive_test PROPERTIES TIMEOUT 60)
-
-add_executable(faults_test faults_test.cpp)
-target_link_libraries(faults_test PRIVATE record_echo_program_runner GTest::gtest_main
-  record_echo_warnings)
-gtest_discover_tests(faults_test)
-
-add_executable(differential_test differential_test.cpp)
-target_link_libraries(differential_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
-gtest_discover_tests(differential_test)
-
-add_executable(reader_test reader_test.cpp)
-target_link_libraries(reader_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
-gtest_discover_tests(reader_test)
-
-# Among other commands: input left for the next one, non-blocking streams.
-add_executable(shell_script_test shell_script_test.cpp)
-target_link_libraries(shell_script_test PRIVATE record_echo_program_runner GTest::gtest_main
-  record_echo_warnings)
-gtest_discover_tests(shell_script_test)
+# The parts on their own: the conversions, the reader, the writer, and the
+# conversions against the C library.
+record_echo_gtest(conversions_test record_echo_core)
+record_echo_gtest(reader_test record_echo_core)
+record_echo_gtest(writer_test record_echo_core)
+record_echo_gtest(differential_test record_echo_core)
 
 # The bulk scans, with SSE2 where the target has it and with the portable code.
 # The header alone: linking the library would bring in the other build of them.
@@ -60,7 +46,3 @@ foreach(scan_test character_classes_test character_classes_scalar_test)
   target_link_libraries(${scan_test} PRIVATE record_echo_sanitizers GTest::gtest_main record_echo_warnings)
   gtest_discover_tests(${scan_test} TEST_PREFIX "${scan_test}.")
 endforeach()
-
-add_executable(writer_test writer_test.cpp)
-target_link_libraries(writer_test PRIVATE record_echo_core GTest::gtest_main record_echo_warnings)
-gtest_discover_tests(writer_test)

@@ -7,6 +7,7 @@ include(CheckPIESupported)
 # Stack protector, fortified calls, PIE, full RELRO with bind-now.
 add_library(record_echo_hardening INTERFACE)
 set(record_echo_hardened FALSE)
+set(record_echo_fortified FALSE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   check_linker_flag(CXX "LINKER:-z,relro,-z,now" RECORD_ECHO_LINKER_HAS_RELRO_NOW)
   check_pie_supported(LANGUAGES CXX)
@@ -18,10 +19,12 @@ if(record_echo_hardened)
   target_compile_options(record_echo_hardening INTERFACE -fstack-protector-strong)
   if(NOT RECORD_ECHO_SANITIZE)
     # Fortified calls need the optimiser; the sanitizers check the same things better.
-    target_compile_definitions(record_echo_hardening INTERFACE
-      $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    # Options, in this order: CMake writes definitions before options, so a
+    # -U among the options would cancel a -D among the definitions. The -U
+    # first quiets the redefinition warning where the compiler sets a level.
+    set(record_echo_fortified TRUE)
     target_compile_options(record_echo_hardening INTERFACE
-      $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>)
+      "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   endif()
   target_link_options(record_echo_hardening INTERFACE "LINKER:-z,relro,-z,now")
 else()

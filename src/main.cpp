@@ -13,6 +13,7 @@ using namespace record_echo;
 constexpr char kProgramName[] = "record-echo";
 // Large reads make a long run of input cheap; the dialogue itself needs a few bytes.
 constexpr std::size_t kInputBufferSize = 64 * 1024;
+static_assert(kInputBufferSize >= kMaxLookahead, "a conversion's lookahead must fit in the buffer");
 // The whole report fits, so a run writes at most once per prompt and once at the end.
 constexpr std::size_t kOutputBufferSize = 1024;
 
@@ -34,14 +35,16 @@ void report(const char* what, int error) {
 }
 
 // Like a careful Unix tool: a report that may not have arrived is a failure.
+// The report goes out before any message, so that where both streams reach one
+// place the message follows the report instead of splitting it.
 int finish(const Reader& in, Writer& out) {
   give_back_unread(kStandardInput, unread(in));
+  if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;
   int status = kExitSuccess;
   if (in.error != 0) {
     report("read error", in.error);
     status = kExitFailure;
   }
-  if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;
   if (out.error != 0) {
     report("write error", out.error);
     status = kExitFailure;

@@ -10,6 +10,7 @@
 #include <windows.h>
 #else
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -65,7 +66,10 @@ void give_back_unread(int fd, std::size_t unread) {
   _lseeki64(fd, -static_cast<long long>(unread), SEEK_CUR);
 }
 #else
-void prepare_standard_streams() {}
+// Past a file size limit (ulimit -f) a write then fails with EFBIG and is
+// reported like any other failed write, instead of the signal ending the
+// program without a word (and with a core dump).
+void prepare_standard_streams() { signal(SIGXFSZ, SIG_IGN); }
 
 void give_back_unread(int fd, std::size_t unread) {
   struct stat status;

@@ -21,12 +21,17 @@ bool fill(Reader& in, std::size_t wanted) {
   auto available = [&in] { return static_cast<std::size_t>(in.end - in.next); };
   while (available() < wanted) {
     if (in.exhausted) return false;
+    // Once output has failed the report cannot arrive, and reading on would
+    // only keep the program from ending: an endless input never would.
+    if (in.prompt != nullptr && !flush(*in.prompt)) {
+      in.exhausted = true;
+      return false;
+    }
     // Only a lookahead that straddles two reads has bytes to keep.
     const std::size_t kept = available();
     if (kept > 0) std::memmove(in.buffer, in.next, kept);
     in.next = in.buffer;
     in.end = in.buffer + kept;
-    if (in.prompt != nullptr) flush(*in.prompt);
     const long got = read_some(in.fd, in.buffer + kept, in.capacity - kept);
     if (got > 0) {
       in.end += got;

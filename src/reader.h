@@ -24,13 +24,14 @@ struct Reader {
   std::size_t capacity;
   const unsigned char* next;
   const unsigned char* end;
-  bool exhausted;               // end of input or a read error: no more reads
+  bool exhausted;               // end of input, a read error or failed output: no more reads
   int error;                    // errno of the read that failed, 0 if none
-  Writer* prompt;               // flushed before a read that may wait for typing
+  Writer* prompt;               // flushed before a read that may wait for typing;
+                                // once it has failed, nothing more is read
 };
 
 Reader memory_reader(const unsigned char* data, std::size_t size);
-// capacity must exceed kMaxLookahead.
+// capacity must be at least kMaxLookahead.
 Reader file_reader(int fd, unsigned char* buffer, std::size_t capacity, Writer* prompt);
 
 // Makes at least `wanted` bytes available if the input holds them.

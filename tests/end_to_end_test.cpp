@@ -2,7 +2,8 @@
 // The whole program through pipes: exact bytes out, status 0, nothing on stderr.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cctype>
+#include <iostream>
 #include <string>
 
 #include "program_runner.h"
@@ -104,7 +105,6 @@ TEST(EndToEndExact, CanonicalRunIsTheFullTranscript) {
       "\nYour No. 7 \nYour Name Ann \nAvg 3.50 \n --------------------"
       "\n------ Ann \n------ 7 \n------ 3.500000 ";
   EXPECT_EQ(normalized_output(result.out), expected);
-  EXPECT_EQ(expected.size(), 170u);
   EXPECT_EQ(result.exit_status, 0);
 }
 
@@ -117,15 +117,16 @@ TEST(EndToEndExact, ArgumentsAreIgnored) {
 }
 
 // Long runs are consumed in full without being held: the answer after each is
-// still found, and memory stays where a short run leaves it.
+// still found, and the program's own memory grows by no more than the input
+// buffer that a long input fills.
 TEST(EndToEndLarge, LongRunsOfInput) {
   constexpr std::size_t kRunLength = 10 * 1000 * 1000;
-  // The input buffer, touched in full, and the code and stack that long runs
-  // use: 128 KiB more than a short run on Debian 12's x86-64 build.
-  constexpr long kMemoryMarginKib = 192;
-  const bool measured_directly = std::getenv("RECORD_ECHO_COMMAND") == nullptr;
-  const long short_run_kib =
-      run_with_input(program_command(), Input{{"7 Ann 3.5", 1}}, Layout::kFixed).peak_memory_kib;
+  constexpr long kInputBufferKib = 64;
+  std::string why_not;
+  const bool measured = own_memory_measurable(why_not);
+  if (!measured) std::cout << "memory not checked: " << why_not << "\n";
+  const Measure measure = measured ? Measure::kOwnMemory : Measure::kNothing;
+  const long short_run_kib = run_with_input(program_command(), Input{{"7 Ann 3.5", 1}}, measure).own_memory_kib;
   struct LargeCase {
     const char* title;
     Input input;
@@ -143,11 +144,12 @@ TEST(EndToEndLarge, LongRunsOfInput) {
        report("7", "Ann", "10000.00", "10000.000000")},
   };
   for (const LargeCase& c : cases) {
-    const RunResult result = run_with_input(program_command(), c.input, Layout::kFixed);
+    const RunResult result = run_with_input(program_command(), c.input, measure);
     EXPECT_EQ(normalized_output(result.out), c.expected) << c.title;
     EXPECT_EQ(result.exit_status, 0) << c.title;
-    if (measured_directly) {
-      EXPECT_LE(result.peak_memory_kib, short_run_kib + kMemoryMarginKib) << c.title;
+    if (measured) {
+      EXPECT_GT(short_run_kib, 0);
+      EXPECT_LE(result.own_memory_kib, short_run_kib + kInputBufferKib) << c.title;
     }
   }
 }

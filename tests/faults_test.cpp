@@ -30,8 +30,20 @@ TEST(Faults, ReportedOnceWithStatusOne) {
        "record-echo: read error: Bad file descriptor\n"},
       {"input is a directory", "exec \"$@\" </", "", kEmptyReport,
        "record-echo: read error: Is a directory\n"},
-      {"input and output both fail", "exec \"$@\" </ >/dev/full", "", "",
-       "record-echo: read error: Is a directory\nrecord-echo: write error: No space left on device\n"},
+      // Output fails at the first prompt, before the input is ever read.
+      {"input and output both unusable", "exec \"$@\" </ >/dev/full", "", "",
+       "record-echo: write error: No space left on device\n"},
+      // Both streams on one pipe: the message follows the whole report.
+      {"read error on a shared stream", "exec \"$@\" </ 2>&1", "",
+       kEmptyReport + "record-echo: read error: Is a directory\n", ""},
+      // An endless input is not read to its end once output has failed;
+      // timeout's 124 would show that it had to be stopped.
+      {"endless input, output full", "exec timeout 20 \"$@\" </dev/zero >/dev/full", "", "",
+       "record-echo: write error: No space left on device\n"},
+      // Past the file size limit: a failed write, not a silent end by SIGXFSZ.
+      {"output past the file size limit",
+       "f=$(mktemp) && (ulimit -f 0 && exec \"$@\" >\"$f\"); s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
+       "7 Ann 3.5", "", "record-echo: write error: File too large\n"},
   };
   for (const FaultCase& c : cases) {
     const RunResult result = run_in_shell(c.script, c.input);

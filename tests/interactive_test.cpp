@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 // A person at the program: each answer is typed only once its prompt is visible.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "program_runner.h"
 
@@ -59,43 +58,32 @@ void read_to_end(int fd, std::string& seen) {
   }
 }
 
-int wait_for(pid_t child) {
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-pid_t start_on(int in_fd, int out_fd, bool new_session) {
-  std::vector<std::string> command = program_command();
-  std::vector<char*> argv;
-  for (std::string& word : command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (new_session) setsid();
-    dup2(in_fd, 0);
-    dup2(out_fd, 1);
-    dup2(out_fd, 2);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return child;
-}
-
 std::string with_crlf(const std::string& text) {
   std::string result;
   for (char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
   return result;
 }
 
+// The descriptors a running process holds, where /proc shows them.
+bool open_descriptors(int pid, std::set<int>& fds) {
+  DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/fd").c_str());
+  if (dir == nullptr) return false;
+  for (dirent* entry; (entry = readdir(dir)) != nullptr;) {
+    if (entry->d_name[0] != '.') fds.insert(std::atoi(entry->d_name));
+  }
+  closedir(dir);
+  return true;
+}
+
 TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(master, 0);
+  ASSERT_EQ(fcntl(master, F_SETFD, FD_CLOEXEC), 0);
   ASSERT_EQ(grantpt(master), 0);
   ASSERT_EQ(unlockpt(master), 0);
-  const int terminal = open(ptsname(master), O_RDWR);
+  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
   ASSERT_GE(terminal, 0);
-  const pid_t child = start_on(terminal, terminal, true);
+  Child child = spawn(program_command(), terminal, terminal, terminal, Session::kNew);
   close(terminal);
 
   std::string screen;
@@ -105,7 +93,7 @@ TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
   }
   read_to_end(master, screen);
   close(master);
-  EXPECT_EQ(wait_for(child), 0);
+  EXPECT_EQ(child.wait(), 0);
 
   // The terminal echoes each answer and its line break, so a blank line follows every answer.
   EXPECT_EQ(screen, with_crlf("program by : Kelvadon No.23\nInput No:7\n\nInput Your Name :Ann\n"
@@ -114,24 +102,31 @@ TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
 }
 
 TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
-  int to_program[2], from_program[2];
-  ASSERT_EQ(pipe(to_program), 0);
-  ASSERT_EQ(pipe(from_program), 0);
-  signal(SIGPIPE, SIG_IGN);
-  const pid_t child = start_on(to_program[0], from_program[1], false);
-  close(to_program[0]);
-  close(from_program[1]);
+  const Pipe to_program = make_pipe(), from_program = make_pipe();
+  Child child = spawn(program_command(), to_program.read_end, from_program.write_end, from_program.write_end);
+  close(to_program.read_end);
+  close(from_program.write_end);
 
   // Standard input stays open and empty until the prompt has been read back.
   std::string seen;
   for (const Exchange& step : kExchanges) {
-    ASSERT_TRUE(read_until(from_program[0], seen, step.prompt)) << "output so far:\n" << seen;
-    ASSERT_EQ(write(to_program[1], step.answer.data(), step.answer.size()), static_cast<ssize_t>(step.answer.size()));
+    ASSERT_TRUE(read_until(from_program.read_end, seen, step.prompt)) << "output so far:\n" << seen;
+    if (&step == &kExchanges[0] && testing_the_built_program()) {
+      // Waiting at its first prompt, it holds its three streams and nothing
+      // else: a stray end of its own input pipe would keep it from ever
+      // seeing end of input.
+      std::set<int> fds;
+      if (open_descriptors(child.pid(), fds)) {
+        EXPECT_EQ(fds, (std::set<int>{0, 1, 2}));
+      }
+    }
+    ASSERT_EQ(write(to_program.write_end, step.answer.data(), step.answer.size()),
+              static_cast<ssize_t>(step.answer.size()));
   }
-  read_to_end(from_program[0], seen);
-  close(to_program[1]);
-  close(from_program[0]);
-  EXPECT_EQ(wait_for(child), 0);
+  read_to_end(from_program.read_end, seen);
+  close(to_program.write_end);
+  close(from_program.read_end);
+  EXPECT_EQ(child.wait(), 0);
   EXPECT_EQ(seen, report("7", "Ann", "3.50", "3.500000"));
 }
 

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/personality.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +18,11 @@ namespace {
 
 void check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string(what) + " failed");
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
 }
 
 std::vector<char*> as_argv(const std::vector<std::string>& command) {
@@ -72,7 +77,10 @@ void exchange(int to_child, int from_out, int from_err, const Input& input, RunR
   char chunk[65536];
   while (open_outputs > 0 || to_child >= 0) {
     pollfd fds[3] = {{from_out, POLLIN, 0}, {from_err, POLLIN, 0}, {to_child, POLLOUT, 0}};
-    check(poll(fds, 3, -1) >= 0 || errno == EINTR, "poll");
+    if (poll(fds, 3, -1) < 0) {
+      check(errno == EINTR, "poll");
+      continue;
+    }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       const ssize_t got = read(fds[i].fd, chunk, sizeof chunk);
@@ -96,28 +104,35 @@ void exchange(int to_child, int from_out, int from_err, const Input& input, RunR
   }
 }
 
+// In a child about to exec: whatever else the test process holds, including
+// descriptors it inherited itself, stays out of the program.
+void close_all_but_the_standard_streams() {
+  constexpr int kFirstOther = 3;
+#if defined(__linux__) && defined(SYS_close_range)
+  if (syscall(SYS_close_range, kFirstOther, ~0u, 0) == 0) return;
+#endif
+  constexpr long kAssumedLimit = 1024;
+  const long limit = sysconf(_SC_OPEN_MAX);
+  for (long fd = kFirstOther; fd < (limit > 0 ? limit : kAssumedLimit); ++fd) close(static_cast<int>(fd));
+}
+
 }  // namespace
 
 std::vector<std::string> program_command() {
-  const char* command = std::getenv("RECORD_ECHO_COMMAND");
-  if (command == nullptr || *command == '\0') return {RECORD_ECHO_PATH};
-  std::vector<std::string> words;
-  std::string word;
-  for (const char* c = command;; ++c) {
-    if (*c == ' ' || *c == '\0') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-      if (*c == '\0') break;
-    } else {
-      word += *c;
-    }
-  }
-  return words;
+  std::vector<std::string> command;
+  const std::string launcher = environment("RECORD_ECHO_LAUNCHER");
+  if (!launcher.empty()) command.push_back(launcher);
+  const std::string program = environment("RECORD_ECHO_COMMAND");
+  command.push_back(program.empty() ? std::string(RECORD_ECHO_PATH) : program);
+  return command;
+}
+
+bool testing_the_built_program() {
+  return environment("RECORD_ECHO_COMMAND").empty() && environment("RECORD_ECHO_LAUNCHER").empty();
 }
 
 std::string normalized_output(std::string out) {
-  const char* text_mode = std::getenv("RECORD_ECHO_TEXT_MODE");
-  if (text_mode == nullptr || std::string(text_mode) != "crlf") return out;
+  if (environment("RECORD_ECHO_TEXT_MODE") != "crlf") return out;
   std::string result;
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n') continue;
@@ -126,35 +141,48 @@ std::string normalized_output(std::string out) {
   return result;
 }
 
-RunResult run_with_input(const std::vector<std::string>& command, const std::string& input) {
-  return run_with_input(command, Input{{input, 1}});
+Pipe make_pipe() {
+  int ends[2];
+  check(pipe(ends) == 0, "pipe");
+  for (int fd : ends) check(fcntl(fd, F_SETFD, FD_CLOEXEC) == 0, "fcntl");
+  return Pipe{ends[0], ends[1]};
 }
 
-int spawn(const std::vector<std::string>& command, int in, int out, int err, Layout layout) {
+Child::~Child() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  int status;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+int Child::wait() {
+  int status = 0;
+  pid_t waited;
+  while ((waited = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+  }
+  check(waited == pid_, "waitpid");
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Child spawn(const std::vector<std::string>& command, int in, int out, int err, Session session) {
   // A program that ends early must fail the test's writes, not kill the test.
   signal(SIGPIPE, SIG_IGN);
   std::vector<char*> argv = as_argv(command);
   const pid_t child = fork();
   check(child >= 0, "fork");
   if (child == 0) {
+    if (session == Session::kNew) setsid();
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    for (int fd : {in, out, err}) {
-      if (fd > 2) close(fd);
-    }
+    close_all_but_the_standard_streams();
     signal(SIGPIPE, SIG_DFL);
-    if (layout == Layout::kFixed) personality(ADDR_NO_RANDOMIZE);
     execvp(argv[0], argv.data());
     _exit(127);
   }
-  return child;
-}
-
-int wait_for_exit(int pid) {
-  int status = 0;
-  check(waitpid(pid, &status, 0) == pid, "waitpid");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return Child(child);
 }
 
 std::string read_all(int fd) {
@@ -169,36 +197,77 @@ std::string read_all(int fd) {
   }
 }
 
-RunResult run_with_input(const std::vector<std::string>& command, const Input& input) {
-  return run_with_input(command, input, Layout::kRandomised);
+bool own_memory_measurable(std::string& why_not) {
+#ifdef RECORD_ECHO_OWN_MEMORY_PATH
+  if (environment("RECORD_ECHO_LAUNCHER").empty()) return true;
+  why_not = "a program run by a launcher cannot be measured apart from the launcher";
+#else
+  why_not = "own memory is measured only on Linux (from /proc)";
+#endif
+  return false;
 }
 
-RunResult run_with_input(const std::vector<std::string>& command, const Input& input, Layout layout) {
-  char peak_file[] = "/tmp/record-echo-peak.XXXXXX";
+bool fault_injection_available(std::string& why_not) {
+#ifdef RECORD_ECHO_FAULT_LIBRARY
+  if (testing_the_built_program()) return true;
+  why_not = "faults are injected only into the program this suite built (a preloaded library)";
+#else
+  why_not = "no fault-injection library in this build (Linux only, and not under the sanitizers)";
+#endif
+  return false;
+}
+
+std::vector<std::string> with_faults(const std::vector<std::string>& command, const std::string& plan,
+                                     const std::string& log) {
+#ifdef RECORD_ECHO_FAULT_LIBRARY
+  // By name, found through the library path: LD_PRELOAD would split a path at a space.
+  std::vector<std::string> wrapped = {"/usr/bin/env", "LD_PRELOAD=" RECORD_ECHO_FAULT_LIBRARY,
+                                      "LD_LIBRARY_PATH=" RECORD_ECHO_FAULT_LIBRARY_DIR,
+                                      "RECORD_ECHO_FAULTS=" + plan};
+  if (!log.empty()) wrapped.push_back("RECORD_ECHO_FAULT_LOG=" + log);
+  wrapped.insert(wrapped.end(), command.begin(), command.end());
+  return wrapped;
+#else
+  (void)plan;
+  (void)log;
+  return command;
+#endif
+}
+
+RunResult run_with_input(const std::vector<std::string>& command, const std::string& input) {
+  return run_with_input(command, Input{{input, 1}});
+}
+
+RunResult run_with_input(const std::vector<std::string>& command, const Input& input, Measure measure) {
   std::vector<std::string> launched = command;
-  if (layout == Layout::kFixed) {
-    const int fd = mkstemp(peak_file);
+  std::string memory_file;
+  if (measure == Measure::kOwnMemory) {
+#ifdef RECORD_ECHO_OWN_MEMORY_PATH
+    char name[] = "/tmp/record-echo-memory.XXXXXX";
+    const int fd = mkstemp(name);
     check(fd >= 0, "mkstemp");
     close(fd);
-    launched.insert(launched.begin(), {RECORD_ECHO_PEAK_MEMORY_PATH, peak_file});
+    memory_file = name;
+    launched.insert(launched.begin(), {RECORD_ECHO_OWN_MEMORY_PATH, memory_file});
+#else
+    check(false, "measuring own memory");
+#endif
   }
-  int in_pipe[2], out_pipe[2], err_pipe[2];
-  check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0,
-        "pipe");
-  const pid_t child = spawn(launched, in_pipe[0], out_pipe[1], err_pipe[1], layout);
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  close(err_pipe[1]);
+  const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
+  Child child = spawn(launched, in.read_end, out.write_end, err.write_end);
+  close(in.read_end);
+  close(out.write_end);
+  close(err.write_end);
   RunResult result{};
-  exchange(in_pipe[1], out_pipe[0], err_pipe[0], input, result);
-  result.exit_status = wait_for_exit(child);
-  result.peak_memory_kib = -1;
-  if (layout == Layout::kFixed) {
-    const int fd = open(peak_file, O_RDONLY);
+  exchange(in.write_end, out.read_end, err.read_end, input, result);
+  result.exit_status = child.wait();
+  result.own_memory_kib = -1;
+  if (!memory_file.empty()) {
+    const int fd = open(memory_file.c_str(), O_RDONLY | O_CLOEXEC);
     check(fd >= 0, "open");
-    result.peak_memory_kib = std::atol(read_all(fd).c_str());
+    result.own_memory_kib = std::atol(read_all(fd).c_str());
     close(fd);
-    unlink(peak_file);
+    unlink(memory_file.c_str());
   }
   return result;
 }

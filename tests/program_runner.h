@@ -10,43 +10,77 @@ namespace record_echo_test {
 struct RunResult {
   std::string out;
   std::string err;
-  int exit_status;  // -1 if the program did not exit normally
-  long peak_memory_kib;  // the program's peak resident memory; measured only with Layout::kFixed
+  int exit_status;      // -1 if the program did not exit normally
+  long own_memory_kib;  // measured only with Measure::kOwnMemory, else -1
 };
 
-// The command that starts the program: RECORD_ECHO_COMMAND (words separated by
-// spaces, e.g. "wine record-echo.exe") if set, else the program this suite was built with.
+// The command that starts the program: RECORD_ECHO_COMMAND, the path of one
+// program, if set, else the program this suite was built with; started by
+// RECORD_ECHO_LAUNCHER (the path of Wine or of a qemu-user emulator) if that is set.
 std::vector<std::string> program_command();
+
+// Whether the program under test is the one this suite built and runs
+// directly, so that it can be measured and have faults injected.
+bool testing_the_built_program();
 
 // Where RECORD_ECHO_TEXT_MODE=crlf says the program's platform writes each line
 // feed as CR LF (Windows text mode), that is mapped back; all else stays exact.
 std::string normalized_output(std::string out);
 
-// Feeds `input` on standard input (then closes it) while collecting both outputs.
-RunResult run_with_input(const std::vector<std::string>& command, const std::string& input);
-
-// Input given as parts, each repeated, so that a large input need not be held:
-// the child's peak memory then includes none of it.
+// Input given as parts, each repeated, so that a large input need not be held.
 struct InputPart {
   std::string text;
   std::size_t times;
 };
 using Input = std::vector<InputPart>;
-RunResult run_with_input(const std::vector<std::string>& command, const Input& input);
 
-// For measuring the program's peak memory: started without address
-// randomisation, which moves the peak by up to a few hundred KiB from one run
-// to the next, and from a small launcher, so that none of the test's own
-// memory counts.
-enum class Layout { kRandomised, kFixed };
-RunResult run_with_input(const std::vector<std::string>& command, const Input& input, Layout layout);
+// What to measure of a run besides its output: its own memory is the anonymous
+// memory it holds at exit (Linux only; see own_memory.c).
+enum class Measure { kNothing, kOwnMemory };
 
-// Starts `command` with the given descriptors as its standard streams; returns its pid.
-int spawn(const std::vector<std::string>& command, int in, int out, int err,
-          Layout layout = Layout::kRandomised);
+// Feeds the input on standard input (then closes it) while collecting both outputs.
+RunResult run_with_input(const std::vector<std::string>& command, const std::string& input);
+RunResult run_with_input(const std::vector<std::string>& command, const Input& input,
+                         Measure measure = Measure::kNothing);
 
-// Waits for the child to end: its exit status, or -1 if it did not exit normally.
-int wait_for_exit(int pid);
+// Whether own memory can be measured here, and if not, why.
+bool own_memory_measurable(std::string& why_not);
+
+// The program's command with faults injected by the preloaded fault library
+// (see fault_injection.c for `plan`), its calls logged to `log` if not empty.
+// Only for the built program, where fault_injection_available says so.
+std::vector<std::string> with_faults(const std::vector<std::string>& command, const std::string& plan,
+                                     const std::string& log = "");
+bool fault_injection_available(std::string& why_not);
+
+// A pipe whose ends a started program does not inherit.
+struct Pipe {
+  int read_end, write_end;
+};
+Pipe make_pipe();
+
+// A started program. Killed and reaped if the test ends without waiting for
+// it, so that a failed assertion leaves nothing running.
+class Child {
+ public:
+  explicit Child(int pid) : pid_(pid) {}
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child();
+  // Its exit status, or -1 if it did not exit normally.
+  int wait();
+  int pid() const { return pid_; }
+
+ private:
+  int pid_;
+};
+
+// Starts `command` with the given descriptors as its standard streams and no
+// others; in a session of its own if asked, so that a terminal given as its
+// streams can become its controlling terminal.
+enum class Session { kInherited, kNew };
+Child spawn(const std::vector<std::string>& command, int in, int out, int err,
+            Session session = Session::kInherited);
 
 // Everything read from `fd` until end of file.
 std::string read_all(int fd);

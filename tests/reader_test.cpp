@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The reader refilled from a file in small pieces must give exactly what it
-// gives over the same bytes held in memory: lookahead that straddles two reads
-// loses nothing, and prompts are flushed before each read.
+// gives over the same bytes held in memory, and leave the same bytes:
+// lookahead that straddles two reads loses nothing.
 #include "reader.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +19,22 @@ constexpr std::size_t kReportCapacity = 1024;
 // Room for several of the widest scanning steps, so that runs are scanned in bulk.
 constexpr std::size_t kLargestCapacity = 256;
 
+// The bytes the dialogue left, after its report: a lookahead that lost input
+// shows here even where the value read is the same.
+std::string report_and_rest(Reader& in, const Writer& out) {
+  std::string result(out.buffer, out.length);
+  result += "|rest:";
+  for (int c; (c = peek(in, 0)) != kEndOfInput; consume(in, 1)) result += static_cast<char>(c);
+  return result;
+}
+
 std::string report_from_memory(const std::string& input) {
   Record record{};
   char report[kReportCapacity];
   Reader in = memory_reader(reinterpret_cast<const unsigned char*>(input.data()), input.size());
   Writer out = memory_writer(report, sizeof report);
   run_dialogue(in, out, record);
-  return std::string(report, out.length);
+  return report_and_rest(in, out);
 }
 
 // The input through a pipe, read `capacity` bytes at a time at most.
@@ -40,9 +49,10 @@ std::string report_through_pipe(const std::string& input, std::size_t capacity) 
   Writer out = memory_writer(report, sizeof report);
   Reader in = file_reader(ends[0], buffer, capacity, &out);
   run_dialogue(in, out, record);
+  const std::string result = report_and_rest(in, out);
   close(ends[0]);
   EXPECT_EQ(in.error, 0);
-  return std::string(report, out.length);
+  return result;
 }
 
 TEST(Reader, SmallRefillsLoseNothing) {
@@ -66,8 +76,10 @@ TEST(Reader, SmallRefillsLoseNothing) {
   };
   for (const std::string& input : inputs) {
     const std::string expected = report_from_memory(input);
+    // From the smallest buffer that holds the longest lookahead (a sign and
+    // "infinity" straddling a refill), where one byte less would lose input.
     for (std::size_t capacity :
-         {kMaxLookahead + 1, kMaxLookahead + 2, std::size_t{13}, std::size_t{64}, std::size_t{100}, kLargestCapacity}) {
+         {kMaxLookahead, kMaxLookahead + 1, kMaxLookahead + 2, std::size_t{13}, std::size_t{64}, std::size_t{100}, kLargestCapacity}) {
       // Every alignment of the input against the read boundaries.
       for (std::size_t shift = 0; shift < capacity; ++shift) {
         const std::string padded = std::string(shift, ' ') + input;

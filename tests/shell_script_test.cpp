@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -49,46 +52,74 @@ TEST(ShellScript, NextCommandReadsWhatTheAnswersLeft) {
   }
 }
 
-TEST(ShellScript, NextCommandReadsWhatTheAnswersLeftAfterAWriteError) {
+// Output that fails at the first prompt stops the program before its first
+// read, so the next command gets the whole file.
+TEST(ShellScript, NextCommandReadsEverythingAfterAWriteError) {
   for (const RestCase& c : kRestCases) {
     const RunResult result = run_in_shell(
         "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/full 2>/dev/null; echo \"status $?\"; cat; } <\"$f\";"
         " rm -f \"$f\"",
         c.input);
-    EXPECT_EQ(result.out, "status 1\n" + c.rest) << c.title;
+    EXPECT_EQ(result.out, "status 1\n" + c.input) << c.title;
   }
 }
 
-constexpr auto kDelay = std::chrono::milliseconds(300);
 const char kAnswers[] = "7\nAnn\n3.5\n";
+// Generous: only a program that never makes the call gets near it.
+constexpr auto kCallDeadline = std::chrono::seconds(20);
+constexpr auto kLogPollInterval = std::chrono::milliseconds(5);
 
-struct Pipe {
-  int read_end, write_end;
+// A log file of the program's calls on its standard streams (see fault_injection.c).
+struct CallLog {
+  std::string path;
+  CallLog() {
+    char name[] = "/tmp/record-echo-calls.XXXXXX";
+    const int fd = mkstemp(name);
+    EXPECT_GE(fd, 0);
+    close(fd);
+    path = name;
+  }
+  ~CallLog() { unlink(path.c_str()); }
+  // Waits until the program has made the call that `line` records.
+  bool shows(const std::string& line) const {
+    const auto deadline = std::chrono::steady_clock::now() + kCallDeadline;
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::ifstream file(path);
+      const std::string calls((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      if (calls.find(line) != std::string::npos) return true;
+      std::this_thread::sleep_for(kLogPollInterval);
+    }
+    return false;
+  }
 };
-
-Pipe make_pipe() {
-  int ends[2];
-  EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-  return Pipe{ends[0], ends[1]};
-}
 
 void make_non_blocking(int fd) { ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK), 0); }
 
+// The answers are written only once the program's read has really met EAGAIN.
 TEST(ShellScript, NonBlockingInputIsWaitedOn) {
+  std::string why_not;
+  if (!fault_injection_available(why_not)) GTEST_SKIP() << why_not;
+  const CallLog log;
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
   make_non_blocking(in.read_end);
-  const int child = spawn(program_command(), in.read_end, out.write_end, err.write_end);
-  for (int fd : {in.read_end, out.write_end, err.write_end}) close(fd);
-  std::this_thread::sleep_for(kDelay);  // the program meets an empty non-blocking pipe
+  Child child = spawn(with_faults(program_command(), "", log.path), in.read_end, out.write_end, err.write_end);
+  for (int fd : {out.write_end, err.write_end}) close(fd);
+  ASSERT_TRUE(log.shows("read 0 = -1 EAGAIN\n"));
   ASSERT_EQ(write(in.write_end, kAnswers, sizeof kAnswers - 1), static_cast<ssize_t>(sizeof kAnswers - 1));
   close(in.write_end);
   EXPECT_EQ(read_all(out.read_end), report("7", "Ann", "3.50", "3.500000"));
   EXPECT_EQ(read_all(err.read_end), "");
-  EXPECT_EQ(wait_for_exit(child), 0);
-  for (int fd : {out.read_end, err.read_end}) close(fd);
+  EXPECT_EQ(child.wait(), 0);
+  // The flag belongs to the stream, which others share: it is left as it was.
+  EXPECT_NE(fcntl(in.read_end, F_GETFL) & O_NONBLOCK, 0);
+  for (int fd : {in.read_end, out.read_end, err.read_end}) close(fd);
 }
 
+// The full pipe is drained only once the program's write has really met EAGAIN.
 TEST(ShellScript, FullNonBlockingOutputIsWaitedOn) {
+  std::string why_not;
+  if (!fault_injection_available(why_not)) GTEST_SKIP() << why_not;
+  const CallLog log;
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
   ASSERT_EQ(write(in.write_end, kAnswers, sizeof kAnswers - 1), static_cast<ssize_t>(sizeof kAnswers - 1));
   close(in.write_end);
@@ -99,12 +130,12 @@ TEST(ShellScript, FullNonBlockingOutputIsWaitedOn) {
     filler.append(block, 0, static_cast<std::size_t>(wrote));
   }
   ASSERT_EQ(errno, EAGAIN);
-  const int child = spawn(program_command(), in.read_end, out.write_end, err.write_end);
+  Child child = spawn(with_faults(program_command(), "", log.path), in.read_end, out.write_end, err.write_end);
   for (int fd : {in.read_end, out.write_end, err.write_end}) close(fd);
-  std::this_thread::sleep_for(kDelay);  // the program meets a full non-blocking pipe
+  ASSERT_TRUE(log.shows("write 1 = -1 EAGAIN\n"));
   EXPECT_EQ(read_all(out.read_end), filler + report("7", "Ann", "3.50", "3.500000"));
   EXPECT_EQ(read_all(err.read_end), "");
-  EXPECT_EQ(wait_for_exit(child), 0);
+  EXPECT_EQ(child.wait(), 0);
   for (int fd : {out.read_end, err.read_end}) close(fd);
 }
 

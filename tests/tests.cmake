@@ -3,16 +3,30 @@
 include(GoogleTest)
 
 enable_language(C)
-add_executable(peak_memory peak_memory.c)
-
 add_library(record_echo_program_runner STATIC program_runner.cpp)
-target_compile_definitions(record_echo_program_runner PRIVATE
-  RECORD_ECHO_PATH="$<TARGET_FILE:record-echo>"
-  RECORD_ECHO_PEAK_MEMORY_PATH="$<TARGET_FILE:peak_memory>")
+target_compile_definitions(record_echo_program_runner PRIVATE RECORD_ECHO_PATH="$<TARGET_FILE:record-echo>")
 target_link_libraries(record_echo_program_runner PRIVATE record_echo_warnings
   PUBLIC record_echo_sanitizers)
 target_compile_features(record_echo_program_runner PUBLIC cxx_std_20)
-add_dependencies(record_echo_program_runner record-echo peak_memory)
+add_dependencies(record_echo_program_runner record-echo)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  # The program's own memory, read from /proc at its exit.
+  add_executable(own_memory own_memory.c)
+  target_compile_definitions(record_echo_program_runner PRIVATE
+    RECORD_ECHO_OWN_MEMORY_PATH="$<TARGET_FILE:own_memory>")
+  add_dependencies(record_echo_program_runner own_memory)
+  # Faults injected in front of the C library. Under the sanitizers their own
+  # wrappers of read and write come first, so nothing could be injected.
+  if(NOT RECORD_ECHO_SANITIZE)
+    add_library(record_echo_faults MODULE fault_injection.c)
+    target_link_libraries(record_echo_faults PRIVATE ${CMAKE_DL_LIBS})
+    target_compile_definitions(record_echo_program_runner PRIVATE
+      RECORD_ECHO_FAULT_LIBRARY="$<TARGET_FILE_NAME:record_echo_faults>"
+      RECORD_ECHO_FAULT_LIBRARY_DIR="$<TARGET_FILE_DIR:record_echo_faults>")
+    add_dependencies(record_echo_program_runner record_echo_faults)
+  endif()
+endif()
 
 # A GoogleTest program made of NAME.cpp over LIBRARY; the rest goes to gtest_discover_tests.
 function(record_echo_gtest name library)
@@ -26,6 +40,7 @@ endfunction()
 record_echo_gtest(end_to_end_test record_echo_program_runner)
 record_echo_gtest(interactive_test record_echo_program_runner PROPERTIES TIMEOUT 60)
 record_echo_gtest(faults_test record_echo_program_runner)
+record_echo_gtest(fault_injection_test record_echo_program_runner)
 record_echo_gtest(shell_script_test record_echo_program_runner)
 
 # The parts on their own: the conversions, the reader, the writer, and the

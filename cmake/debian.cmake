@@ -81,9 +81,9 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${doc_dir}/ch
 
 # gzip -n: no name or time stamp inside, so the bytes depend on the text alone.
 add_custom_command(OUTPUT ${doc_dir}/record-echo.1.gz ${doc_dir}/changelog.gz
-  COMMAND ${GZIP_PROGRAM} -9n -c ${PROJECT_SOURCE_DIR}/man/record-echo.1 > ${doc_dir}/record-echo.1.gz
+  COMMAND ${GZIP_PROGRAM} -9n -c ${RECORD_ECHO_MAN_PAGE} > ${doc_dir}/record-echo.1.gz
   COMMAND ${GZIP_PROGRAM} -9n -c ${doc_dir}/changelog > ${doc_dir}/changelog.gz
-  DEPENDS ${PROJECT_SOURCE_DIR}/man/record-echo.1 ${doc_dir}/changelog
+  DEPENDS ${RECORD_ECHO_MAN_PAGE} ${doc_dir}/changelog
   VERBATIM)
 add_custom_target(record_echo_compressed_docs ALL
   DEPENDS ${doc_dir}/record-echo.1.gz ${doc_dir}/changelog.gz)

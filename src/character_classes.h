@@ -9,6 +9,9 @@
 #if (defined(__SSE2__) || defined(_M_X64)) && !defined(RECORD_ECHO_SCALAR_SCANS)
 #define RECORD_ECHO_SSE2_SCANS 1
 #include <emmintrin.h>
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>  // _BitScanForward
+#endif
 #endif
 
 namespace record_echo {

@@ -62,7 +62,8 @@ double value_at(std::uint32_t bits) {
 }
 
 // An unsigned integer large enough for digits * 5^scale * 2^shift at the sizes
-// decimal_to_float meets (under 700 bits).
+// decimal_to_float meets: under 450 bits, the most being a 53-bit midpoint
+// times 5^168, for 122 digits at the smallest scale that is not zero.
 struct BigNumber {
   static constexpr std::size_t kLimbs = 32;
   std::uint32_t limbs[kLimbs];  // least significant first; only [0, size) is set

@@ -8,9 +8,9 @@
 namespace record_echo {
 
 // Every rounding boundary between floats has at most 113 significant decimal
-// digits, so a longer number may be cut to this many digits plus one non-zero
-// digit standing for whatever non-zero digits were cut, without changing how
-// it rounds.
+// digits, so a longer number may be cut to its first digits (113 or more of
+// them) followed by one non-zero digit standing for whatever non-zero digits
+// were cut, without changing how it rounds: this many digits in all.
 inline constexpr std::size_t kMaxDecimalDigits = 122;
 
 // The value digits * 10^scale, where digits are 1 to kMaxDecimalDigits ASCII

@@ -127,7 +127,8 @@ Writer file_writer(int fd, char* buffer, std::size_t capacity) {
 }
 
 void write_bytes(Writer& out, const char* data, std::size_t size) {
-  // What the program writes always fits; only other callers take the loop.
+  // The usual case: room for it all. The program's own report always fits its
+  // buffer; the loop serves larger output, and does nothing after a failure.
   if (out.error == 0 && size <= out.capacity - out.length) {
     std::memcpy(out.buffer + out.length, data, size);
     out.length += size;

@@ -1,15 +1,18 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Builds the .deb from a configured build tree and checks what it installs:
-# unpacked into a temporary root, and, where this runs as root, installed for
-# real with apt-get, used from PATH, found by man, and removed again.
+# unpacked into a temporary root, and, only when RECORD_ECHO_TEST_INSTALL=1
+# asks for it (as root), installed for real with apt-get, used from PATH, found
+# by man, and removed again.
 set -eu
 build=$1
 root=$(mktemp -d)
 installed_here=no
+# Another apt-get at work holds dpkg's lock: wait for it rather than fail.
+wait_for_lock="-o DPkg::Lock::Timeout=300"
 cleanup() {
   if [ "$installed_here" = yes ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq record-echo >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq $wait_for_lock record-echo >/dev/null
   fi
   rm -rf "$root"
 }
@@ -30,16 +33,20 @@ printf '7\nAnn\n3.5\n' | "$root/unpacked/usr/bin/record-echo" >"$root/actual"
 cmp "$root/expected" "$root/actual"
 echo "unpacked record-echo writes the expected report"
 
-if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
-  echo "not root: the package is not installed for real"
+if [ "${RECORD_ECHO_TEST_INSTALL:-}" != 1 ]; then
+  echo "not installed for real: set RECORD_ECHO_TEST_INSTALL=1 (as root) to install, use and remove it"
   exit 0
+fi
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+  echo "RECORD_ECHO_TEST_INSTALL=1 needs root and apt-get" >&2
+  exit 1
 fi
 if dpkg-query -W -f '${Status}' record-echo 2>/dev/null | grep -q 'ok installed'; then
   echo "record-echo is already installed here: left as it is, not installed again"
   exit 0
 fi
 installed_here=yes
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $wait_for_lock "$deb" >/dev/null
 [ "$(command -v record-echo)" = /usr/bin/record-echo ]
 printf '7\nAnn\n3.5\n' | record-echo >"$root/actual"
 cmp "$root/expected" "$root/actual"

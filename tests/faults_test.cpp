@@ -36,9 +36,12 @@ TEST(Faults, ReportedOnceWithStatusOne) {
       // Both streams on one pipe: the message follows the whole report.
       {"read error on a shared stream", "exec \"$@\" </ 2>&1", "",
        kEmptyReport + "record-echo: read error: Is a directory\n", ""},
-      // An endless input is not read to its end once output has failed;
-      // timeout's 124 would show that it had to be stopped.
-      {"endless input, output full", "exec timeout 20 \"$@\" </dev/zero >/dev/full", "", "",
+      // An endless input is not read to its end once output has failed; a
+      // program that had to be stopped would show SIGTERM's status.
+      {"endless input, output full",
+       "\"$@\" </dev/zero >/dev/full & p=$!; (sleep 20 && kill $p) >/dev/null 2>&1 & w=$!;"
+       " wait $p; s=$?; kill $w 2>/dev/null; exit $s",
+       "", "",
        "record-echo: write error: No space left on device\n"},
       // Past the file size limit: a failed write, not a silent end by SIGXFSZ.
       {"output past the file size limit",

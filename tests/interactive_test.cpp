@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <set>
 #include <string>
 
@@ -118,6 +119,8 @@ TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
       std::set<int> fds;
       if (open_descriptors(child.pid(), fds)) {
         EXPECT_EQ(fds, (std::set<int>{0, 1, 2}));
+      } else {
+        std::cout << "its descriptors are not checked: no /proc here\n";
       }
     }
     ASSERT_EQ(write(to_program.write_end, step.answer.data(), step.answer.size()),

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: MIT
+# The CMake version that cmake_minimum_required names must have every CMake
+# feature the project's files and instructions use.
+# Usage: cmake -DSOURCE_DIR=... -P cmake_minimum_check.cmake
+set(features
+  "--toolchain|3.21"       # cmake -S . -B build --toolchain FILE
+  "--test-dir|3.20"        # ctest --test-dir build
+  "cmake_path\\(|3.20"
+  "EXPORT_COMPILE_COMMANDS|3.20"
+  "file\\(REAL_PATH|3.19"
+  "string\\(JSON|3.19"
+  "cmake --install|3.15")
+file(READ "${SOURCE_DIR}/CMakeLists.txt" top)
+if(NOT top MATCHES "cmake_minimum_required\\(VERSION ([0-9.]+)")
+  message(FATAL_ERROR "no cmake_minimum_required in CMakeLists.txt")
+endif()
+set(minimum ${CMAKE_MATCH_1})
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}"
+  "${SOURCE_DIR}/*.md" "${SOURCE_DIR}/*.cmake" "${SOURCE_DIR}/CMakeLists.txt"
+  "${SOURCE_DIR}/.ci/run" "${SOURCE_DIR}/tools/*" "${SOURCE_DIR}/bench/run")
+list(FILTER files EXCLUDE REGEX "^(build[^/]*|dist)/|cmake_minimum_check.cmake$")
+set(failures "")
+foreach(file IN LISTS files)
+  file(READ "${SOURCE_DIR}/${file}" text)
+  foreach(feature IN LISTS features)
+    string(REPLACE "|" ";" feature "${feature}")
+    list(GET feature 0 pattern)
+    list(GET feature 1 needed)
+    if(text MATCHES "${pattern}" AND minimum VERSION_LESS needed)
+      string(APPEND failures "\n  ${file} uses ${pattern}, which needs CMake ${needed}")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "cmake_minimum_required says ${minimum}, but:${failures}")
+endif()

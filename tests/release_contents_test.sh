@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# What a user finds in the release's archives beside the program: a short
+# readme (CR LF on Windows, LF on Linux, the same text), the licence, and a
+# manual page whose foot names this version.
+# Usage: release_contents_test.sh DIST VERSION
+set -euo pipefail
+dist=$1
+version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+readme_limit=4000
+
+unzip -q "$dist/record-echo-$version-windows-x86_64.zip" -d "$scratch"
+windows=$scratch/record-echo-$version-windows-x86_64
+[ "$(wc -c <"$windows/README.txt")" -le "$readme_limit" ] || fail "the zip's README.txt is over $readme_limit bytes"
+if grep -qv $'\r$' "$windows/README.txt" || grep -qv $'\r$' "$windows/LICENSE.txt"; then
+  fail "a line in the zip's text files does not end in CR LF"
+fi
+
+for archive in "$dist"/record-echo-"$version"-linux-*.tar.gz; do
+  tar -xzf "$archive" -C "$scratch"
+  linux=$scratch/$(basename "$archive" .tar.gz)
+  for file in record-echo record-echo.1 README.txt LICENSE; do
+    [ -f "$linux/$file" ] || fail "$(basename "$archive") lacks $file"
+  done
+  ! grep -q $'\r' "$linux/README.txt" || fail "the tarball's README.txt has CR line ends"
+  tr -d '\r' <"$windows/README.txt" | cmp -s - "$linux/README.txt" || fail "the two readmes differ"
+  foot=$(groff -mandoc -Tutf8 "$linux/record-echo.1" 2>/dev/null | sed '/^ *$/d' | tail -n 1)
+  case $foot in "record-echo $version"*) ;; *) fail "manual page foot: $foot" ;; esac
+done
+echo "ok: release contents"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# What tools/release and cpack tell a releaser who lacks something, each in a
+# scratch copy that changes nothing on this machine.
+# Usage: release_script_test.sh SOURCE_DIR missing-tools|no-maintainer|cpack-no-maintainer
+set -euo pipefail
+source_dir=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# A source tree outside any clone, whose commit no export filled in.
+unreleased_tree() {
+  mkdir -p "$scratch/tree"
+  (cd "$source_dir" && tar -cf - --exclude='./build*' --exclude=./dist --exclude=./.git .) | tar -xf - -C "$scratch/tree"
+  printf 'date=$Format:%%ct$\nauthor=$Format:%%an <%%ae>$\n' >"$scratch/tree/packaging/source-commit"
+}
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+case $2 in
+  missing-tools)
+    # Not root, with an apt-get that must not be run: the list and the command instead.
+    mkdir "$scratch/bin"
+    printf '#!/bin/sh\necho 1000\n' >"$scratch/bin/id"
+    printf '#!/bin/sh\ntouch "%s/apt-get-ran"\n' "$scratch" >"$scratch/bin/apt-get"
+    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get"
+    status=0
+    PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh &&
+      require_tools release sh:dash no-such-tool-a:package-a no-such-tool-b:package-b' sh "$source_dir" \
+      >"$scratch/out" 2>&1 || status=$?
+    cat "$scratch/out"
+    [ "$status" -ne 0 ] || fail "succeeded with tools missing"
+    [ ! -e "$scratch/apt-get-ran" ] || fail "ran apt-get without being root"
+    grep -qx 'release: missing: package-a package-b' "$scratch/out" || fail "did not list the missing packages"
+    grep -qx 'release: install them with: apt-get install package-a package-b (as root, or with sudo)' \
+      "$scratch/out" || fail "did not give the install command"
+    ;;
+  no-maintainer)
+    unreleased_tree
+    status=0
+    (cd "$scratch/tree" && env -u RECORD_ECHO_MAINTAINER -u DEBFULLNAME -u DEBEMAIL bash tools/release) \
+      >"$scratch/out" 2>&1 || status=$?
+    cat "$scratch/out"
+    [ "$status" -ne 0 ] || fail "released without a maintainer"
+    [ "$(wc -l <"$scratch/out")" -eq 1 ] || fail "said more than one line"
+    grep -q "RECORD_ECHO_MAINTAINER.*DEBFULLNAME.*DEBEMAIL" "$scratch/out" || fail "did not say how to name one"
+    [ ! -e "$scratch/tree/build-release" ] || fail "built something first"
+    ;;
+  cpack-no-maintainer)
+    unreleased_tree
+    (cd "$scratch/tree" && env -u RECORD_ECHO_MAINTAINER -u DEBFULLNAME -u DEBEMAIL \
+      cmake -S . -B build -DBUILD_TESTING=OFF && cmake --build build) >/dev/null
+    status=0
+    (cd "$scratch/tree/build" && cpack -G DEB) >"$scratch/out" 2>&1 || status=$?
+    cat "$scratch/out"
+    [ "$status" -ne 0 ] || fail "made a package without a maintainer"
+    tr '\n' ' ' <"$scratch/out" | tr -s ' ' | grep -q "RECORD_ECHO_MAINTAINER.*DEBFULLNAME and DEBEMAIL" ||
+      fail "did not say how to name a maintainer"
+    ;;
+  *)
+    fail "unknown case $2"
+    ;;
+esac
+echo "ok: $2"

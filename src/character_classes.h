@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The byte classes that the reads work with: one byte at a time, and whole runs
-// at a time for long stretches of input. The only place that knows SSE2.
+// at a time for long stretches of input. The only place that knows SIMD: SSE2
+// where the target has it, else eight bytes at a time in a 64-bit word, on
+// either byte order (RECORD_ECHO_PORTABLE_SCANS asks for that on any target).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
 
-#if (defined(__SSE2__) || defined(_M_X64)) && !defined(RECORD_ECHO_SCALAR_SCANS)
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(RECORD_ECHO_PORTABLE_SCANS)
 #define RECORD_ECHO_SSE2_SCANS 1
 #include <emmintrin.h>
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>  // _BitScanForward
 #endif
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>  // _BitScanForward64
 #endif
 
 namespace record_echo {
@@ -25,8 +28,50 @@ constexpr bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9u; }
 
 namespace scan_detail {
 
-// The classes a run is made of: one byte at a time, and with SSE2 sixteen at a
-// time, each byte becoming 0xFF where it is in the class, else 0.
+inline int lowest_set_bit(uint64_t bits) {
+#if defined(_MSC_VER) && !defined(__clang__)
+  unsigned long index;
+  _BitScanForward64(&index, bits);
+  return static_cast<int>(index);
+#else
+  return __builtin_ctzll(bits);
+#endif
+}
+
+#ifndef RECORD_ECHO_SSE2_SCANS
+// Eight bytes in a word: each class marks its members with the top bit of
+// their byte, computed so that no carry or borrow crosses from one byte into
+// the next.
+constexpr size_t kWord = sizeof(uint64_t);
+constexpr uint64_t kOnes = 0x0101010101010101;
+constexpr uint64_t kTopBits = 0x8080808080808080;
+constexpr uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+
+constexpr uint64_t every_byte(unsigned byte) { return kOnes * byte; }
+
+// Top bit set in each byte that is not zero.
+constexpr uint64_t non_zero_bytes(uint64_t word) { return (((word & kLowBits) + kLowBits) | word) & kTopBits; }
+
+// Top bit set in each byte whose low seven bits are at least `least` (1 to 128).
+constexpr uint64_t low_bits_at_least(uint64_t word, unsigned least) {
+  return ((word & kLowBits) + every_byte(0x80 - least)) & kTopBits;
+}
+
+// Eight bytes from memory, the first in the lowest byte on either byte order.
+inline uint64_t load_word(const unsigned char* at) {
+  uint64_t word;
+  memcpy(&word, at, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  word = __builtin_bswap64(word);
+#endif
+  return word;
+}
+#endif
+
+// The classes a run is made of: one byte at a time; with SSE2 sixteen at a
+// time, each byte becoming 0xFF where it is in the class, else 0; else eight
+// at a time, as above, with quicker tests for a whole word that may err only
+// towards "this word may end the run".
 struct WhiteSpace {
   static bool contains(unsigned char c) { return is_white_space(c); }
 #ifdef RECORD_ECHO_SSE2_SCANS
@@ -37,6 +82,17 @@ struct WhiteSpace {
         _mm_min_epu8(from_tab, _mm_set1_epi8('\r' - '\t')), from_tab);
     return _mm_or_si128(space, tab_to_return);
   }
+#else
+  static uint64_t members(uint64_t word) {
+    const uint64_t space = ~non_zero_bytes(word ^ every_byte(' ')) & kTopBits;
+    const uint64_t tab_to_return =
+        low_bits_at_least(word, '\t') & ~low_bits_at_least(word, '\r' + 1) & ~word;
+    return space | tab_to_return;
+  }
+  // Runs of white space are mostly spaces: anything else takes the word test.
+  static uint64_t may_hold_others(uint64_t word) { return word ^ every_byte(' '); }
+  // All white space lies below '!': a word with no byte below it holds none.
+  static uint64_t may_hold_members(uint64_t word) { return (word - every_byte('!')) & ~word & kTopBits; }
 #endif
 };
 
@@ -47,6 +103,18 @@ struct Digit {
     const __m128i from_zero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     return _mm_cmpeq_epi8(_mm_min_epu8(from_zero, _mm_set1_epi8(9)), from_zero);
   }
+#else
+  // '0' to '9' exclusive-or '0' are exactly the bytes 0 to 9.
+  static uint64_t members(uint64_t word) {
+    const uint64_t from_zero = word ^ every_byte('0');
+    return ~(low_bits_at_least(from_zero, 10) | from_zero) & kTopBits;
+  }
+  // Without masking off the top bits first: a carry out of a byte that is not
+  // a digit can only mark more bytes, and the lowest such byte is always marked.
+  static uint64_t may_hold_others(uint64_t word) {
+    const uint64_t from_zero = word ^ every_byte('0');
+    return ((from_zero + every_byte(0x80 - 10)) | from_zero) & kTopBits;
+  }
 #endif
 };
 
@@ -54,6 +122,9 @@ struct Zero {
   static bool contains(unsigned char c) { return c == '0'; }
 #ifdef RECORD_ECHO_SSE2_SCANS
   static __m128i members(__m128i bytes) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')); }
+#else
+  static uint64_t members(uint64_t word) { return ~non_zero_bytes(word ^ every_byte('0')) & kTopBits; }
+  static uint64_t may_hold_others(uint64_t word) { return word ^ every_byte('0'); }
 #endif
 };
 
@@ -65,18 +136,8 @@ const unsigned char* run_end_byte_by_byte(const unsigned char* from, const unsig
 }
 
 #ifdef RECORD_ECHO_SSE2_SCANS
-constexpr std::size_t kBlock = 16;
-constexpr std::size_t kWideBlock = 4 * kBlock;
-
-inline int lowest_set_bit(unsigned bits) {
-#if defined(_MSC_VER) && !defined(__clang__)
-  unsigned long index;
-  _BitScanForward(&index, bits);
-  return static_cast<int>(index);
-#else
-  return __builtin_ctz(bits);
-#endif
-}
+constexpr size_t kBlock = 16;
+constexpr size_t kWideBlock = 4 * kBlock;
 
 // The same, 64 bytes a step while they last (one test for all four blocks),
 // then 16, then one at a time.
@@ -90,7 +151,7 @@ const unsigned char* run_end(const unsigned char* from, const unsigned char* end
     return Class::members(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
   };
   auto mask = [](__m128i block) { return static_cast<unsigned>(_mm_movemask_epi8(block)); };
-  while (static_cast<std::size_t>(end - from) >= kWideBlock) {
+  while (static_cast<size_t>(end - from) >= kWideBlock) {
     const __m128i a = members(from), b = members(from + kBlock);
     const __m128i c = members(from + 2 * kBlock), d = members(from + 3 * kBlock);
     // All four in the run: every byte set (for members) or every byte clear.
@@ -103,7 +164,7 @@ const unsigned char* run_end(const unsigned char* from, const unsigned char* end
     if (mask(combined) != flip) break;  // the run ends in this step: the loop below finds where
     from += kWideBlock;
   }
-  while (static_cast<std::size_t>(end - from) >= kBlock) {
+  while (static_cast<size_t>(end - from) >= kBlock) {
     const unsigned leaving = mask(members(from)) ^ flip;
     if (leaving != 0) return from + lowest_set_bit(leaving);
     from += kBlock;
@@ -111,8 +172,39 @@ const unsigned char* run_end(const unsigned char* from, const unsigned char* end
   return run_end_byte_by_byte<Class, member>(from, end);
 }
 #else
+constexpr size_t kWideStep = 4 * kWord;
+
+// The same, 32 bytes a step: a step that the quick test passes is all in the
+// run; one it does not is looked at a word at a time, and the run goes on
+// after it if no byte there ended it. Then words, then single bytes.
 template <typename Class, bool member>
 const unsigned char* run_end(const unsigned char* from, const unsigned char* end) {
+  if (from == end || Class::contains(*from) != member) return from;
+  auto may_end_run = [](const unsigned char* at) {
+    if constexpr (member) {
+      return Class::may_hold_others(load_word(at));
+    } else {
+      return Class::may_hold_members(load_word(at));
+    }
+  };
+  auto leaving = [](const unsigned char* at) {
+    const uint64_t members = Class::members(load_word(at));
+    return (member ? ~members : members) & kTopBits;
+  };
+  while (static_cast<size_t>(end - from) >= kWideStep) {
+    if ((may_end_run(from) | may_end_run(from + kWord) | may_end_run(from + 2 * kWord) |
+         may_end_run(from + 3 * kWord)) != 0) {
+      for (const unsigned char* const step_end = from + kWideStep; from != step_end; from += kWord) {
+        if (const uint64_t bits = leaving(from); bits != 0) return from + lowest_set_bit(bits) / 8;
+      }
+    } else {
+      from += kWideStep;
+    }
+  }
+  while (static_cast<size_t>(end - from) >= kWord) {
+    if (const uint64_t bits = leaving(from); bits != 0) return from + lowest_set_bit(bits) / 8;
+    from += kWord;
+  }
   return run_end_byte_by_byte<Class, member>(from, end);
 }
 #endif

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "conversions.h"
 
-#include <limits>
+#include <math.h>
+#include <stdint.h>
 
 #include "character_classes.h"
 #include "decimal_to_float.h"
@@ -12,7 +13,7 @@ namespace {
 
 struct Sign {
   bool negative;
-  std::size_t length;  // 0 or 1 byte
+  size_t length;  // 0 or 1 byte
 };
 
 Sign peek_sign(Reader& in) {
@@ -26,7 +27,7 @@ int digit_value(int c) { return c - '0'; }
 bool is_utf8_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // 0 for bytes that cannot start a character.
-std::size_t utf8_sequence_length(unsigned char lead) {
+size_t utf8_sequence_length(unsigned char lead) {
   if (lead < 0x80) return 1;
   if (lead < 0xC0) return 0;
   if (lead < 0xE0) return 2;
@@ -37,14 +38,14 @@ std::size_t utf8_sequence_length(unsigned char lead) {
 
 // Digits past these only matter as "something non-zero was dropped", so memory
 // stays fixed for any digit run.
-constexpr std::size_t kSignificantDigits = kMaxDecimalDigits - 1;
+constexpr size_t kSignificantDigits = kMaxDecimalDigits - 1;
 // An exponent stops growing here. It can still cancel the shift of a digit run
 // of any length that fits in a file, and adding the two cannot overflow.
 constexpr long long kExponentSaturation = 100000000000000000;  // 1e17
 
 struct Decimal {
   char digits[kSignificantDigits + 1];  // one more for the sticky digit
-  std::size_t count;                    // significant digits kept, no leading zeros
+  size_t count;                    // significant digits kept, no leading zeros
   long long scale;                      // value = digits * 10^scale
   bool dropped_non_zero;
 };
@@ -53,19 +54,19 @@ struct Decimal {
 // looked at one by one; a run of any length beyond them is scanned in bulk.
 void read_digits(Reader& in, Decimal& decimal, bool after_point) {
   // Leading zeros only move the point.
-  const std::uint64_t leading_zeros = decimal.count == 0 ? skip_run(in, find_not_zero) : 0;
+  const uint64_t leading_zeros = decimal.count == 0 ? skip_run(in, find_not_zero) : 0;
   // Significant digits are kept while there is room...
-  std::size_t count = decimal.count;
+  size_t count = decimal.count;
   take_while(in, [&](unsigned char c) {
     if (!is_digit(c) || count == kSignificantDigits) return false;
     decimal.digits[count++] = static_cast<char>(c);
     return true;
   });
-  const std::size_t kept = count - decimal.count;
+  const size_t kept = count - decimal.count;
   decimal.count = count;
   // ...and past that only how many there were and whether one was not zero.
   bool dropped_non_zero = decimal.dropped_non_zero;
-  const std::uint64_t dropped = skip_run(in, [&](const unsigned char* from, const unsigned char* end) {
+  const uint64_t dropped = skip_run(in, [&](const unsigned char* from, const unsigned char* end) {
     const unsigned char* const stop = find_not_digit(from, end);
     dropped_non_zero = dropped_non_zero || find_not_zero(from, stop) != stop;
     return stop;
@@ -93,7 +94,7 @@ long long read_exponent(Reader& in) {
   const int e = peek(in, 0);
   if (e != 'e' && e != 'E') return 0;
   const int sign = peek(in, 1);
-  const std::size_t sign_length = (sign == '+' || sign == '-') ? 1 : 0;
+  const size_t sign_length = (sign == '+' || sign == '-') ? 1 : 0;
   if (!is_digit(peek(in, 1 + sign_length))) return 0;
   consume(in, 1 + sign_length);
   const long long exponent = read_saturating(in, kExponentSaturation);
@@ -111,27 +112,25 @@ float round_to_float(Decimal& decimal, bool negative) {
 }
 
 // How many bytes of `word` (case ignored) stand `offset` bytes ahead.
-std::size_t match_ignoring_case(Reader& in, std::size_t offset, const char* word) {
-  std::size_t matched = 0;
+size_t match_ignoring_case(Reader& in, size_t offset, const char* word) {
+  size_t matched = 0;
   while (word[matched] != '\0' && (peek(in, offset + matched) | 0x20) == word[matched]) ++matched;
   return matched;
 }
 
 bool read_special(Reader& in, Sign sign, float& value) {
-  constexpr std::size_t kShortInfinity = sizeof("inf") - 1;
-  constexpr std::size_t kLongInfinity = sizeof("infinity") - 1;
-  constexpr std::size_t kNan = sizeof("nan") - 1;
-  const std::size_t infinity = match_ignoring_case(in, sign.length, "infinity");
+  constexpr size_t kShortInfinity = sizeof("inf") - 1;
+  constexpr size_t kLongInfinity = sizeof("infinity") - 1;
+  constexpr size_t kNan = sizeof("nan") - 1;
+  const size_t infinity = match_ignoring_case(in, sign.length, "infinity");
   if (infinity >= kShortInfinity) {
     consume(in, sign.length + (infinity == kLongInfinity ? kLongInfinity : kShortInfinity));
-    value = sign.negative ? -std::numeric_limits<float>::infinity()
-                          : std::numeric_limits<float>::infinity();
+    value = sign.negative ? -INFINITY : INFINITY;
     return true;
   }
   if (match_ignoring_case(in, sign.length, "nan") == kNan) {
     consume(in, sign.length + kNan);
-    value = sign.negative ? -std::numeric_limits<float>::quiet_NaN()
-                          : std::numeric_limits<float>::quiet_NaN();
+    value = sign.negative ? -NAN : NAN;
     return true;
   }
   return false;
@@ -139,28 +138,28 @@ bool read_special(Reader& in, Sign sign, float& value) {
 
 }  // namespace
 
-bool read_number(Reader& in, std::int32_t& number) {
+bool read_number(Reader& in, int32_t& number) {
   skip_white_space(in);
   const Sign sign = peek_sign(in);
   if (!is_digit(peek(in, sign.length))) return false;
   consume(in, sign.length);
 
   // One past INT32_MAX, so that INT32_MIN is exact and every larger run saturates.
-  constexpr long long kMagnitudeLimit = static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
+  constexpr long long kMagnitudeLimit = static_cast<long long>(INT32_MAX) + 1;
   long long magnitude = read_saturating(in, kMagnitudeLimit);
   if (magnitude > kMagnitudeLimit) magnitude = kMagnitudeLimit;
   if (sign.negative) {
-    number = static_cast<std::int32_t>(-magnitude);
+    number = static_cast<int32_t>(-magnitude);
   } else {
-    number = static_cast<std::int32_t>(magnitude == kMagnitudeLimit ? magnitude - 1 : magnitude);
+    number = static_cast<int32_t>(magnitude == kMagnitudeLimit ? magnitude - 1 : magnitude);
   }
   return true;
 }
 
-bool read_word(Reader& in, char* word, std::size_t capacity) {
+bool read_word(Reader& in, char* word, size_t capacity) {
   skip_white_space(in);
   if (peek(in, 0) == kEndOfInput) return false;
-  std::size_t length = 0;
+  size_t length = 0;
   take_while(in, [&](unsigned char c) {
     if (is_white_space(c) || length + 1 == capacity) return false;
     word[length++] = static_cast<char>(c);
@@ -199,19 +198,19 @@ bool read_decimal(Reader& in, float& value) {
   return true;
 }
 
-std::size_t utf8_cut_length(const char* word, std::size_t length, int next_byte) {
+size_t utf8_cut_length(const char* word, size_t length, int next_byte) {
   if (next_byte == kEndOfInput || !is_utf8_continuation(static_cast<unsigned char>(next_byte))) {
     return length;
   }
-  constexpr std::size_t kMaxContinuationBytes = 3;
-  std::size_t lead = length;
+  constexpr size_t kMaxContinuationBytes = 3;
+  size_t lead = length;
   while (lead > 0 && length - lead < kMaxContinuationBytes &&
          is_utf8_continuation(static_cast<unsigned char>(word[lead - 1]))) {
     --lead;
   }
   if (lead == 0) return length;
   --lead;
-  const std::size_t needed = utf8_sequence_length(static_cast<unsigned char>(word[lead]));
+  const size_t needed = utf8_sequence_length(static_cast<unsigned char>(word[lead]));
   return needed > length - lead ? lead : length;
 }
 

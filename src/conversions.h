@@ -4,20 +4,20 @@
 // after the white space for the next read. Each returns whether it stored a value.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 #include "reader.h"
 
 namespace record_echo {
 
 // An optional sign and decimal digits; out-of-range values clamp to the int32 limits.
-bool read_number(Reader& in, std::int32_t& number);
+bool read_number(Reader& in, int32_t& number);
 
 // A run of non-white-space bytes. At most capacity - 1 of them are kept, then a
 // zero byte; the rest of the run is consumed and dropped, and a UTF-8 character
 // split by that cut is dropped whole.
-bool read_word(Reader& in, char* word, std::size_t capacity);
+bool read_word(Reader& in, char* word, size_t capacity);
 
 // A decimal floating constant, "inf", "infinity" or "nan" (any case), rounded
 // once to single precision.
@@ -25,6 +25,6 @@ bool read_decimal(Reader& in, float& value);
 
 // How many of word's first `length` bytes to keep so that a cut just before
 // `next_byte` does not end the word inside a UTF-8 character.
-std::size_t utf8_cut_length(const char* word, std::size_t length, int next_byte);
+size_t utf8_cut_length(const char* word, size_t length, int next_byte);
 
 }  // namespace record_echo

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 #include "reader.h"
 #include "writer.h"
@@ -10,11 +10,11 @@
 namespace record_echo {
 
 // Room for a name of 29 bytes and its terminating zero.
-inline constexpr std::size_t kNameCapacity = 30;
+inline constexpr size_t kNameCapacity = 30;
 
 // The three answers; zero (an empty name) until a read stores one.
 struct Record {
-  std::int32_t no = 0;
+  int32_t no = 0;
   char name[kNameCapacity] = {};
   float avg = 0.0f;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // record-echo: asks for a number, a name and an average, and writes them back.
-#include <cerrno>
-#include <cstring>
+#include <errno.h>
+#include <string.h>
 
 #include "dialogue.h"
 #include "platform.h"
@@ -12,10 +12,10 @@ using namespace record_echo;
 
 constexpr char kProgramName[] = "record-echo";
 // Large reads make a long run of input cheap; the dialogue itself needs a few bytes.
-constexpr std::size_t kInputBufferSize = 64 * 1024;
+constexpr size_t kInputBufferSize = 64 * 1024;
 static_assert(kInputBufferSize >= kMaxLookahead, "a conversion's lookahead must fit in the buffer");
 // The whole report fits, so a run writes at most once per prompt and once at the end.
-constexpr std::size_t kOutputBufferSize = 1024;
+constexpr size_t kOutputBufferSize = 1024;
 
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
@@ -30,7 +30,7 @@ void report(const char* what, int error) {
   Writer err = memory_writer(line, sizeof line);
   print(err, kProgramName);
   print(err, ": %s: ", what);
-  print(err, "%s\n", std::strerror(error));
+  print(err, "%s\n", strerror(error));
   write_all(kStandardError, line, err.length);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform.h"
 
-#include <cerrno>
+#include <errno.h>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -21,20 +21,20 @@ namespace {
 
 #ifdef _WIN32
 // The C runtime's largest single transfer.
-constexpr std::size_t kMaxTransfer = 0x40000000;
+constexpr size_t kMaxTransfer = 0x40000000;
 
-long raw_read(int fd, void* into, std::size_t capacity) {
+long raw_read(int fd, void* into, size_t capacity) {
   return _read(fd, into, static_cast<unsigned>(capacity < kMaxTransfer ? capacity : kMaxTransfer));
 }
-long raw_write(int fd, const void* data, std::size_t size) {
+long raw_write(int fd, const void* data, size_t size) {
   return _write(fd, data, static_cast<unsigned>(size < kMaxTransfer ? size : kMaxTransfer));
 }
 // Windows has no non-blocking standard streams to wait on.
 bool waited_until_ready(int, bool) { return false; }
 int raw_close(int fd) { return _close(fd); }
 #else
-long raw_read(int fd, void* into, std::size_t capacity) { return read(fd, into, capacity); }
-long raw_write(int fd, const void* data, std::size_t size) { return write(fd, data, size); }
+long raw_read(int fd, void* into, size_t capacity) { return read(fd, into, capacity); }
+long raw_write(int fd, const void* data, size_t size) { return write(fd, data, size); }
 // After a failed transfer: whether it failed only because the stream is
 // non-blocking, in which case this returns once the stream is ready. The flag
 // belongs to the open file description, which other processes share, so it
@@ -60,7 +60,7 @@ void prepare_standard_streams() {
   if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) _setmode(kStandardInput, _O_BINARY);
 }
 
-void give_back_unread(int fd, std::size_t unread) {
+void give_back_unread(int fd, size_t unread) {
   struct _stat64 status;
   if (unread == 0 || _fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return;
   _lseeki64(fd, -static_cast<long long>(unread), SEEK_CUR);
@@ -71,7 +71,7 @@ void give_back_unread(int fd, std::size_t unread) {
 // program without a word (and with a core dump).
 void prepare_standard_streams() { signal(SIGXFSZ, SIG_IGN); }
 
-void give_back_unread(int fd, std::size_t unread) {
+void give_back_unread(int fd, size_t unread) {
   struct stat status;
   if (unread == 0 || fstat(fd, &status) != 0) return;
   if (!S_ISREG(status.st_mode) && !S_ISBLK(status.st_mode)) return;
@@ -79,14 +79,14 @@ void give_back_unread(int fd, std::size_t unread) {
 }
 #endif
 
-long read_some(int fd, void* into, std::size_t capacity) {
+long read_some(int fd, void* into, size_t capacity) {
   for (;;) {
     const long got = raw_read(fd, into, capacity);
     if (got >= 0 || (errno != EINTR && !waited_until_ready(fd, false))) return got;
   }
 }
 
-bool write_all(int fd, const void* data, std::size_t size) {
+bool write_all(int fd, const void* data, size_t size) {
   const char* rest = static_cast<const char*>(data);
   while (size > 0) {
     const long written = raw_write(fd, rest, size);
@@ -99,7 +99,7 @@ bool write_all(int fd, const void* data, std::size_t size) {
       return false;
     }
     rest += written;
-    size -= static_cast<std::size_t>(written);
+    size -= static_cast<size_t>(written);
   }
   return true;
 }

@@ -2,7 +2,7 @@
 // The raw standard streams: the one place that differs between POSIX and Windows.
 #pragma once
 
-#include <cstddef>
+#include <stddef.h>
 
 namespace record_echo {
 
@@ -17,16 +17,16 @@ void prepare_standard_streams();
 
 // Bytes read (0 at end of input), or -1 with errno set. Retries interrupted
 // reads, and waits on a stream that another process left non-blocking.
-long read_some(int fd, void* into, std::size_t capacity);
+long read_some(int fd, void* into, size_t capacity);
 
 // Writes everything, retrying short and interrupted writes and waiting on a
 // non-blocking stream; false with errno set on failure.
-bool write_all(int fd, const void* data, std::size_t size);
+bool write_all(int fd, const void* data, size_t size);
 
 // Moves a seekable input's file offset back over `unread` bytes that were read
 // but not used, so that the next program to read it starts there. Pipes and
 // terminals cannot go back, and are left as they are.
-void give_back_unread(int fd, std::size_t unread);
+void give_back_unread(int fd, size_t unread);
 
 // 0, or -1 with errno set.
 int close_file(int fd);

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "reader.h"
 
-#include <cerrno>
-#include <cstring>
+#include <errno.h>
+#include <string.h>
 
 #include "platform.h"
 #include "writer.h"
 
 namespace record_echo {
 
-Reader memory_reader(const unsigned char* data, std::size_t size) {
+Reader memory_reader(const unsigned char* data, size_t size) {
   return Reader{kNoFile, nullptr, 0, data, data + size, true, 0, nullptr};
 }
 
-Reader file_reader(int fd, unsigned char* buffer, std::size_t capacity, Writer* prompt) {
+Reader file_reader(int fd, unsigned char* buffer, size_t capacity, Writer* prompt) {
   return Reader{fd, buffer, capacity, buffer, buffer, false, 0, prompt};
 }
 
-bool fill(Reader& in, std::size_t wanted) {
-  auto available = [&in] { return static_cast<std::size_t>(in.end - in.next); };
+bool fill(Reader& in, size_t wanted) {
+  auto available = [&in] { return static_cast<size_t>(in.end - in.next); };
   while (available() < wanted) {
     if (in.exhausted) return false;
     // Once output has failed the report cannot arrive, and reading on would
@@ -28,8 +28,8 @@ bool fill(Reader& in, std::size_t wanted) {
       return false;
     }
     // Only a lookahead that straddles two reads has bytes to keep.
-    const std::size_t kept = available();
-    if (kept > 0) std::memmove(in.buffer, in.next, kept);
+    const size_t kept = available();
+    if (kept > 0) memmove(in.buffer, in.next, kept);
     in.next = in.buffer;
     in.end = in.buffer + kept;
     const long got = read_some(in.fd, in.buffer + kept, in.capacity - kept);

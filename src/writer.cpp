@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "writer.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstring>
+#include <errno.h>
+#include <math.h>
+#include <string.h>
 
 #include "platform.h"
 
@@ -12,8 +12,8 @@ namespace record_echo {
 namespace {
 
 // The largest float, 3.4e38, has 39 digits before the point.
-constexpr std::size_t kMaxIntegerDigits = 39;
-constexpr std::size_t kFixedTextCapacity = 1 + kMaxIntegerDigits + 1 + kMaxDecimals;
+constexpr size_t kMaxIntegerDigits = 39;
+constexpr size_t kFixedTextCapacity = 1 + kMaxIntegerDigits + 1 + kMaxDecimals;
 
 template <Conversion kind, typename WriteValue>
 void print_with(Writer& out, const Literal<kind>& literal, WriteValue write_value) {
@@ -22,53 +22,53 @@ void print_with(Writer& out, const Literal<kind>& literal, WriteValue write_valu
   write_bytes(out, literal.suffix, literal.suffix_length);
 }
 
-void write_text(Writer& out, const char* text) { write_bytes(out, text, std::strlen(text)); }
+void write_text(Writer& out, const char* text) { write_bytes(out, text, strlen(text)); }
 
 // glibc's spelling, which the report keeps on every platform.
 const char* non_finite_text(double value) {
-  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (isnan(value)) return signbit(value) ? "-nan" : "nan";
   return value < 0 ? "-inf" : "inf";
 }
 
 // A float is m * 2^e with m below 2^24 and e from -149 to 104.
 struct BinaryFloat {
   bool negative;
-  std::uint32_t mantissa;
+  uint32_t mantissa;
   int exponent;
 };
 
 BinaryFloat decompose(float value) {
   constexpr int kFractionBits = 23;
   constexpr int kExponentBias = 127 + kFractionBits;
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  const std::uint32_t fraction = bits & ((1u << kFractionBits) - 1);
+  uint32_t bits;
+  memcpy(&bits, &value, sizeof bits);
+  const uint32_t fraction = bits & ((1u << kFractionBits) - 1);
   const int biased = static_cast<int>((bits >> kFractionBits) & 0xFF);
   if (biased == 0) return BinaryFloat{(bits >> 31) != 0, fraction, 1 - kExponentBias};
   return BinaryFloat{(bits >> 31) != 0, fraction | (1u << kFractionBits), biased - kExponentBias};
 }
 
 // The digits of m * 2^e for e >= 0, in base 10^9 limbs so that no step overflows.
-std::size_t whole_number_digits(std::uint32_t mantissa, int exponent, char* text) {
-  constexpr std::uint32_t kLimbBase = 1000000000;
+size_t whole_number_digits(uint32_t mantissa, int exponent, char* text) {
+  constexpr uint32_t kLimbBase = 1000000000;
   constexpr int kLimbDigits = 9;
   constexpr int kShiftStep = 28;  // a limb times 2^28 stays below 2^64
-  constexpr std::size_t kMaxLimbs = (kMaxIntegerDigits + kLimbDigits - 1) / kLimbDigits;
-  std::uint32_t limbs[kMaxLimbs] = {mantissa};  // least significant first; m < 10^9
-  std::size_t count = 1;
+  constexpr size_t kMaxLimbs = (kMaxIntegerDigits + kLimbDigits - 1) / kLimbDigits;
+  uint32_t limbs[kMaxLimbs] = {mantissa};  // least significant first; m < 10^9
+  size_t count = 1;
   for (; exponent > 0; exponent -= kShiftStep) {
     const int shift = exponent < kShiftStep ? exponent : kShiftStep;
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::uint64_t shifted = (std::uint64_t{limbs[i]} << shift) + carry;
-      limbs[i] = static_cast<std::uint32_t>(shifted % kLimbBase);
+    uint64_t carry = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const uint64_t shifted = (uint64_t{limbs[i]} << shift) + carry;
+      limbs[i] = static_cast<uint32_t>(shifted % kLimbBase);
       carry = shifted / kLimbBase;
     }
-    for (; carry != 0; carry /= kLimbBase) limbs[count++] = static_cast<std::uint32_t>(carry % kLimbBase);
+    for (; carry != 0; carry /= kLimbBase) limbs[count++] = static_cast<uint32_t>(carry % kLimbBase);
   }
-  std::size_t length = format_integer(limbs[count - 1], text);
-  for (std::size_t i = count - 1; i-- > 0;) {
-    for (std::uint32_t limb = limbs[i], place = kLimbBase / 10; place != 0; place /= 10) {
+  size_t length = format_integer(limbs[count - 1], text);
+  for (size_t i = count - 1; i-- > 0;) {
+    for (uint32_t limb = limbs[i], place = kLimbBase / 10; place != 0; place /= 10) {
       text[length++] = static_cast<char>('0' + limb / place % 10);
     }
   }
@@ -77,38 +77,38 @@ std::size_t whole_number_digits(std::uint32_t mantissa, int exponent, char* text
 
 // m * 10^decimals / 2^shift, rounded to nearest with ties to even, as printf
 // rounds in the default rounding mode.
-std::uint64_t scaled_and_rounded(std::uint32_t mantissa, int shift, int decimals) {
-  std::uint64_t scaled = mantissa;
+uint64_t scaled_and_rounded(uint32_t mantissa, int shift, int decimals) {
+  uint64_t scaled = mantissa;
   for (int i = 0; i < decimals; ++i) scaled *= 10;
   if (shift >= 64) return 0;  // scaled < 2^54: far below one half
-  const std::uint64_t quotient = scaled >> shift;
-  const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
-  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  const uint64_t quotient = scaled >> shift;
+  const uint64_t remainder = scaled & ((uint64_t{1} << shift) - 1);
+  const uint64_t half = uint64_t{1} << (shift - 1);
   return remainder > half || (remainder == half && (quotient & 1) != 0) ? quotient + 1 : quotient;
 }
 
 // The exact value in fixed-point notation, so the text is the same on every platform.
 void write_fixed(Writer& out, float value, int decimals) {
-  if (!std::isfinite(value)) {
+  if (!isfinite(value)) {
     write_text(out, non_finite_text(value));
     return;
   }
   const BinaryFloat binary = decompose(value);
   char text[kFixedTextCapacity];
-  std::size_t length = 0;
+  size_t length = 0;
   if (binary.negative) text[length++] = '-';
-  const auto point_at = static_cast<std::size_t>(decimals);
+  const auto point_at = static_cast<size_t>(decimals);
   if (binary.exponent >= 0) {
     length += whole_number_digits(binary.mantissa, binary.exponent, text + length);
     if (decimals > 0) text[length++] = '.';
-    for (std::size_t i = 0; i < point_at; ++i) text[length++] = '0';
+    for (size_t i = 0; i < point_at; ++i) text[length++] = '0';
   } else {
     char digits[kIntegerTextCapacity];
-    const std::uint64_t scaled = scaled_and_rounded(binary.mantissa, -binary.exponent, decimals);
-    const std::size_t count = format_integer(static_cast<long long>(scaled), digits);
+    const uint64_t scaled = scaled_and_rounded(binary.mantissa, -binary.exponent, decimals);
+    const size_t count = format_integer(static_cast<long long>(scaled), digits);
     // At least one digit before the point.
-    const std::size_t total = count > point_at ? count : point_at + 1;
-    for (std::size_t i = 0; i < total; ++i) {
+    const size_t total = count > point_at ? count : point_at + 1;
+    for (size_t i = 0; i < total; ++i) {
       if (i == total - point_at) text[length++] = '.';
       text[length++] = i < total - count ? '0' : digits[i - (total - count)];
     }
@@ -118,19 +118,19 @@ void write_fixed(Writer& out, float value, int decimals) {
 
 }  // namespace
 
-Writer memory_writer(char* buffer, std::size_t capacity) {
+Writer memory_writer(char* buffer, size_t capacity) {
   return Writer{kNoFile, buffer, capacity, 0, 0};
 }
 
-Writer file_writer(int fd, char* buffer, std::size_t capacity) {
+Writer file_writer(int fd, char* buffer, size_t capacity) {
   return Writer{fd, buffer, capacity, 0, 0};
 }
 
-void write_bytes(Writer& out, const char* data, std::size_t size) {
+void write_bytes(Writer& out, const char* data, size_t size) {
   // The usual case: room for it all. The program's own report always fits its
   // buffer; the loop serves larger output, and does nothing after a failure.
   if (out.error == 0 && size <= out.capacity - out.length) {
-    std::memcpy(out.buffer + out.length, data, size);
+    memcpy(out.buffer + out.length, data, size);
     out.length += size;
     return;
   }
@@ -142,9 +142,9 @@ void write_bytes(Writer& out, const char* data, std::size_t size) {
       }
       if (!flush(out)) return;
     }
-    const std::size_t room = out.capacity - out.length;
-    const std::size_t taken = size < room ? size : room;
-    std::memcpy(out.buffer + out.length, data, taken);
+    const size_t room = out.capacity - out.length;
+    const size_t taken = size < room ? size : room;
+    memcpy(out.buffer + out.length, data, taken);
     out.length += taken;
     data += taken;
     size -= taken;
@@ -155,7 +155,7 @@ void print(Writer& out, const Literal<Conversion::kNone>& literal) {
   write_bytes(out, literal.prefix, literal.prefix_length);
 }
 
-void print(Writer& out, const Literal<Conversion::kNumber>& literal, std::int32_t number) {
+void print(Writer& out, const Literal<Conversion::kNumber>& literal, int32_t number) {
   print_with(out, literal, [&](int) {
     char text[kIntegerTextCapacity];
     write_bytes(out, text, format_integer(number, text));
@@ -178,17 +178,17 @@ bool flush(Writer& out) {
   return out.error == 0;
 }
 
-std::size_t format_integer(long long value, char* text) {
+size_t format_integer(long long value, char* text) {
   // Work in unsigned so that the most negative value has a magnitude too.
   unsigned long long magnitude =
       value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   char reversed[kIntegerTextCapacity];
-  std::size_t count = 0;
+  size_t count = 0;
   do {
     reversed[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  std::size_t length = 0;
+  size_t length = 0;
   if (value < 0) text[length++] = '-';
   while (count > 0) text[length++] = reversed[--count];
   return length;

@@ -3,8 +3,8 @@
 // and nothing more is attempted after it.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 #include "character_classes.h"
 #include "platform.h"
@@ -14,18 +14,18 @@ namespace record_echo {
 struct Writer {
   int fd;             // kNoFile: output stays in the buffer
   char* buffer;       // owned by the caller
-  std::size_t capacity;
-  std::size_t length;
+  size_t capacity;
+  size_t length;
   int error;          // errno of the first failed write, 0 if none
 };
 
-Writer memory_writer(char* buffer, std::size_t capacity);
+Writer memory_writer(char* buffer, size_t capacity);
 // capacity must not be 0.
-Writer file_writer(int fd, char* buffer, std::size_t capacity);
+Writer file_writer(int fd, char* buffer, size_t capacity);
 
 // Bytes of any number through the buffer. A memory writer keeps what fits and
 // then fails with ENOSPC.
-void write_bytes(Writer& out, const char* data, std::size_t size);
+void write_bytes(Writer& out, const char* data, size_t size);
 
 // What a literal's one conversion writes, as a printf format would.
 enum class Conversion { kNone, kNumber, kText, kAverage };
@@ -44,17 +44,17 @@ void literal_does_not_match_its_value();
 template <Conversion kind>
 struct Literal {
   const char* prefix;
-  std::size_t prefix_length;
+  size_t prefix_length;
   const char* suffix;  // just past the conversion
-  std::size_t suffix_length;
+  size_t suffix_length;
   int decimals;
 
-  template <std::size_t size>
+  template <size_t size>
   consteval Literal(const char (&text)[size])  // implicit: the literal stands where it is printed
       : prefix(text), prefix_length(0), suffix(text), suffix_length(0), decimals(kDefaultDecimals) {
-    const std::size_t length = size - 1;
+    const size_t length = size - 1;
     while (prefix_length < length && text[prefix_length] != '%') ++prefix_length;
-    std::size_t at = prefix_length;
+    size_t at = prefix_length;
     if (at == length) {
       if (kind != Conversion::kNone) literal_does_not_match_its_value();
       suffix = text + length;
@@ -71,14 +71,14 @@ struct Literal {
     if (kind == Conversion::kNone || letter != expected) literal_does_not_match_its_value();
     suffix = text + at + 1;
     suffix_length = length - (at + 1);
-    for (std::size_t i = 0; i < suffix_length; ++i) {
+    for (size_t i = 0; i < suffix_length; ++i) {
       if (suffix[i] == '%') literal_does_not_match_its_value();
     }
   }
 };
 
 void print(Writer& out, const Literal<Conversion::kNone>& literal);
-void print(Writer& out, const Literal<Conversion::kNumber>& literal, std::int32_t number);
+void print(Writer& out, const Literal<Conversion::kNumber>& literal, int32_t number);
 void print(Writer& out, const Literal<Conversion::kText>& literal, const char* text);
 // The float's exact value, which is also its value widened to double.
 void print(Writer& out, const Literal<Conversion::kAverage>& literal, float value);
@@ -87,9 +87,9 @@ void print(Writer& out, const Literal<Conversion::kAverage>& literal, float valu
 bool flush(Writer& out);
 
 // Room for any 64-bit integer in decimal, sign included.
-inline constexpr std::size_t kIntegerTextCapacity = 20;
+inline constexpr size_t kIntegerTextCapacity = 20;
 
 // Writes `value` in decimal at `text`, returns its length; no terminating zero.
-std::size_t format_integer(long long value, char* text);
+size_t format_integer(long long value, char* text);
 
 }  // namespace record_echo

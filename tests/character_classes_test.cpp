@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The bulk scans against the one-byte classes: every byte value at every place
-// in a step of many bytes, at every alignment and length. Built twice: with
-// the SSE2 scans and with the portable ones.
+// in a step of many bytes, at every alignment and length. Built with each way
+// the scans can be built: SSE2 where the target has it, and the portable words.
 #include "character_classes.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +47,9 @@ TEST(CharacterClasses, EveryByteAtEveryPlace) {
   for (const Scan& scan : kScans) {
     for (std::size_t align = 0; align < kAlignments; ++align) {
       unsigned char* const from = storage.data() + align;
-      for (std::size_t length : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17},
-                                 std::size_t{64}, std::size_t{80}, kMaxLength}) {
+      // Around each step size of either way: a word, a block, four of each.
+      for (const int whole : {1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 80, 100, 160}) {
+        const auto length = static_cast<std::size_t>(whole);
         for (std::size_t place = 0; place < length; ++place) {
           for (int byte = 0; byte < 256; ++byte) {
             std::fill(from, from + length, scan.filler);

@@ -26,13 +26,13 @@ case $2 in
     chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get"
     status=0
     PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh &&
-      require_tools release sh:dash no-such-tool-a:package-a no-such-tool-b:package-b' sh "$source_dir" \
+      require_tools release sh:dash no-such-tool-a:package-a /no/such/file:package-b:arm64' sh "$source_dir" \
       >"$scratch/out" 2>&1 || status=$?
     cat "$scratch/out"
     [ "$status" -ne 0 ] || fail "succeeded with tools missing"
     [ ! -e "$scratch/apt-get-ran" ] || fail "ran apt-get without being root"
-    grep -qx 'release: missing: package-a package-b' "$scratch/out" || fail "did not list the missing packages"
-    grep -qx 'release: install them with: apt-get install package-a package-b (as root, or with sudo)' \
+    grep -qx 'release: missing: package-a package-b:arm64' "$scratch/out" || fail "did not list the missing packages"
+    grep -qx 'release: install them with: dpkg --add-architecture arm64 \&\& apt-get update \&\& apt-get install package-a package-b:arm64 (as root, or with sudo)' \
       "$scratch/out" || fail "did not give the install command"
     ;;
   no-maintainer)

@@ -15,13 +15,22 @@ require_tools() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  # A package of another architecture (musl-dev:arm64) needs that architecture added first.
+  local package architectures=() add_architectures=""
+  for package in "${missing[@]}"; do
+    [ "${package#*:}" != "$package" ] && architectures+=("${package#*:}")
+  done
+  for package in ${architectures[@]+"${architectures[@]}"}; do
+    add_architectures+="dpkg --add-architecture $package && "
+  done
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
     echo "$who: installing ${missing[*]}" >&2
+    for package in ${architectures[@]+"${architectures[@]}"}; do dpkg --add-architecture "$package"; done
     apt-get update -qq >&2 &&
       DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 "${missing[@]}" >&2
     return
   fi
   echo "$who: missing: ${missing[*]}" >&2
-  echo "$who: install them with: apt-get install ${missing[*]} (as root, or with sudo)" >&2
+  echo "$who: install them with: ${add_architectures}apt-get update && apt-get install ${missing[*]} (as root, or with sudo)" >&2
   return 1
 }

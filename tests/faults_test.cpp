@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // When the program cannot do its job it says so once on stderr and exits 1;
 // the report still goes wherever it can.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iostream>
 #include <string>
 
 #include "program_runner.h"
@@ -48,7 +52,13 @@ TEST(Faults, ReportedOnceWithStatusOne) {
        "f=$(mktemp) && (ulimit -f 0 && exec \"$@\" >\"$f\"); s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
        "7 Ann 3.5", "", "record-echo: write error: File too large\n"},
   };
+  // Linux and the BSDs have a device that is always full; not every system does.
+  const bool full_device = access("/dev/full", W_OK) == 0;
   for (const FaultCase& c : cases) {
+    if (!full_device && std::strstr(c.script, "/dev/full") != nullptr) {
+      std::cout << "not checked, no /dev/full here: " << c.title << "\n";
+      continue;
+    }
     const RunResult result = run_in_shell(c.script, c.input);
     EXPECT_EQ(result.out, c.out) << c.title;
     EXPECT_EQ(result.err, c.err) << c.title;

@@ -3,6 +3,7 @@
 # in effect: each recorded compile command is run again to print the macros it
 # ends up with, so a later -U or a missing -O shows, whatever the flags say.
 # Usage: cmake -DCOMPILE_COMMANDS=compile_commands.json -DSOURCE_DIR=src -P fortify_check.cmake
+cmake_minimum_required(VERSION 3.21)
 file(READ "${COMPILE_COMMANDS}" commands)
 string(JSON count LENGTH "${commands}")
 set(checked 0)

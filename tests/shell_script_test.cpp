@@ -55,6 +55,7 @@ TEST(ShellScript, NextCommandReadsWhatTheAnswersLeft) {
 // Output that fails at the first prompt stops the program before its first
 // read, so the next command gets the whole file.
 TEST(ShellScript, NextCommandReadsEverythingAfterAWriteError) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
   for (const RestCase& c : kRestCases) {
     const RunResult result = run_in_shell(
         "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/full 2>/dev/null; echo \"status $?\"; cat; } <\"$f\";"

@@ -202,7 +202,7 @@ bool own_memory_measurable(std::string& why_not) {
   if (environment("RECORD_ECHO_LAUNCHER").empty()) return true;
   why_not = "a program run by a launcher cannot be measured apart from the launcher";
 #else
-  why_not = "own memory is measured only on Linux (from /proc)";
+  why_not = "own memory is measured only on Linux (from /proc), and not under the sanitizers";
 #endif
   return false;
 }

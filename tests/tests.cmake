@@ -10,22 +10,22 @@ target_link_libraries(record_echo_program_runner PRIVATE record_echo_warnings
 target_compile_features(record_echo_program_runner PUBLIC cxx_std_20)
 add_dependencies(record_echo_program_runner record-echo)
 
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# Under the sanitizers, neither of these works: their runtime's memory would
+# be measured, LeakSanitizer refuses to run traced, and their own wrappers of
+# read and write come before any preloaded library.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT RECORD_ECHO_SANITIZE)
   # The program's own memory, read from /proc at its exit.
   add_executable(own_memory own_memory.c)
   target_compile_definitions(record_echo_program_runner PRIVATE
     RECORD_ECHO_OWN_MEMORY_PATH="$<TARGET_FILE:own_memory>")
   add_dependencies(record_echo_program_runner own_memory)
-  # Faults injected in front of the C library. Under the sanitizers their own
-  # wrappers of read and write come first, so nothing could be injected.
-  if(NOT RECORD_ECHO_SANITIZE)
-    add_library(record_echo_faults MODULE fault_injection.c)
-    target_link_libraries(record_echo_faults PRIVATE ${CMAKE_DL_LIBS})
-    target_compile_definitions(record_echo_program_runner PRIVATE
-      RECORD_ECHO_FAULT_LIBRARY="$<TARGET_FILE_NAME:record_echo_faults>"
-      RECORD_ECHO_FAULT_LIBRARY_DIR="$<TARGET_FILE_DIR:record_echo_faults>")
-    add_dependencies(record_echo_program_runner record_echo_faults)
-  endif()
+  # Faults injected in front of the C library.
+  add_library(record_echo_faults MODULE fault_injection.c)
+  target_link_libraries(record_echo_faults PRIVATE ${CMAKE_DL_LIBS})
+  target_compile_definitions(record_echo_program_runner PRIVATE
+    RECORD_ECHO_FAULT_LIBRARY="$<TARGET_FILE_NAME:record_echo_faults>"
+    RECORD_ECHO_FAULT_LIBRARY_DIR="$<TARGET_FILE_DIR:record_echo_faults>")
+  add_dependencies(record_echo_program_runner record_echo_faults)
 endif()
 
 # A GoogleTest program made of NAME.cpp over LIBRARY; the rest goes to gtest_discover_tests.

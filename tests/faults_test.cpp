@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // When the program cannot do its job it says so once on stderr and exits 1;
 // the report still goes wherever it can.
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,21 @@ TEST(Faults, ReportedOnceWithStatusOne) {
     EXPECT_EQ(result.err, c.err) << c.title;
     EXPECT_EQ(result.exit_status, 1) << c.title;
   }
+}
+
+// As Unix tools do: a reader that has gone away ends the program quietly.
+TEST(Faults, GoneReaderEndsTheProgramBySigpipe) {
+  const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
+  close(out.read_end);
+  const std::string answers = "7 Ann 3.5";
+  ASSERT_EQ(write(in.write_end, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+  close(in.write_end);
+  Child child = spawn(program_command(), in.read_end, out.write_end, err.write_end);
+  for (int fd : {in.read_end, out.write_end, err.write_end}) close(fd);
+  EXPECT_EQ(read_all(err.read_end), "");
+  close(err.read_end);
+  const int status = child.wait_status();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << "wait status " << status;
 }
 
 TEST(Faults, OutputToAFileIsASuccess) {

@@ -156,13 +156,18 @@ Child::~Child() {
   }
 }
 
-int Child::wait() {
+int Child::wait_status() {
   int status = 0;
   pid_t waited;
   while ((waited = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
   }
   check(waited == pid_, "waitpid");
   pid_ = -1;
+  return status;
+}
+
+int Child::wait() {
+  const int status = wait_status();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -69,6 +69,8 @@ class Child {
   ~Child();
   // Its exit status, or -1 if it did not exit normally.
   int wait();
+  // How it ended, as waitpid tells it.
+  int wait_status();
   int pid() const { return pid_; }
 
  private:

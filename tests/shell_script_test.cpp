@@ -99,7 +99,7 @@ void make_non_blocking(int fd) { ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL)
 // The answers are written only once the program's read has really met EAGAIN.
 TEST(ShellScript, NonBlockingInputIsWaitedOn) {
   std::string why_not;
-  if (!fault_injection_available(why_not)) GTEST_SKIP() << why_not;
+  if (!fault_injection_available(why_not)) GTEST_SKIP() << "its calls cannot be logged: " << why_not;
   const CallLog log;
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
   make_non_blocking(in.read_end);
@@ -119,7 +119,7 @@ TEST(ShellScript, NonBlockingInputIsWaitedOn) {
 // The full pipe is drained only once the program's write has really met EAGAIN.
 TEST(ShellScript, FullNonBlockingOutputIsWaitedOn) {
   std::string why_not;
-  if (!fault_injection_available(why_not)) GTEST_SKIP() << why_not;
+  if (!fault_injection_available(why_not)) GTEST_SKIP() << "its calls cannot be logged: " << why_not;
   const CallLog log;
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
   ASSERT_EQ(write(in.write_end, kAnswers, sizeof kAnswers - 1), static_cast<ssize_t>(sizeof kAnswers - 1));

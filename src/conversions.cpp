@@ -45,7 +45,7 @@ constexpr long long kExponentSaturation = 100000000000000000;  // 1e17
 
 struct Decimal {
   char digits[kSignificantDigits + 1];  // one more for the sticky digit
-  size_t count;                    // significant digits kept, no leading zeros
+  size_t count;                         // significant digits kept, no leading zeros
   long long scale;                      // value = digits * 10^scale
   bool dropped_non_zero;
 };

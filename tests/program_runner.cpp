@@ -233,9 +233,11 @@ std::vector<std::string> with_faults(const std::vector<std::string>& command, co
   wrapped.insert(wrapped.end(), command.begin(), command.end());
   return wrapped;
 #else
+  (void)command;
   (void)plan;
   (void)log;
-  return command;
+  check(false, "injecting faults");
+  return {};
 #endif
 }
 

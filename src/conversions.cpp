@@ -2,10 +2,9 @@
 #include "conversions.h"
 
 #include <math.h>
-#include <stdint.h>
-
-#include "character_classes.h"
-#include "decimal_to_float.h"
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 namespace record_echo {
 
@@ -22,71 +21,59 @@ Sign peek_sign(Reader& in) {
   return Sign{false, 0};
 }
 
-int digit_value(int c) { return c - '0'; }
-
-bool is_utf8_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// 0 for bytes that cannot start a character.
-size_t utf8_sequence_length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead < 0xC0) return 0;
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  if (lead < 0xF8) return 4;
-  return 0;
+// Digits as a value that stops growing at `limit`, so that a run of any length
+// is read in fixed memory and nothing overflows.
+long long read_digits_up_to(Reader& in, long long limit) {
+  long long value = 0;
+  consume_while(in, [&](unsigned char c) {
+    if (!is_digit(c) || value >= limit) return false;
+    value = value * 10 + (c - '0');
+    return true;
+  });
+  consume_while(in, is_digit);
+  return value < limit ? value : limit;
 }
 
-// Digits past these only matter as "something non-zero was dropped", so memory
-// stays fixed for any digit run.
-constexpr size_t kSignificantDigits = kMaxDecimalDigits - 1;
-// An exponent stops growing here. It can still cancel the shift of a digit run
-// of any length that fits in a file, and adding the two cannot overflow.
-constexpr long long kExponentSaturation = 100000000000000000;  // 1e17
+// Every midpoint between two floats has at most 113 significant digits, so the
+// first 113 digits of a number and whether any digit after them is non-zero
+// decide how it rounds. Digits past these are only counted.
+constexpr size_t kSignificantDigits = 120;
+// An exponent past this says only "far out of range", and adding a digit
+// count to it cannot overflow.
+constexpr long long kExponentLimit = 100000000000000000;  // 1e17
 
 struct Decimal {
-  char digits[kSignificantDigits + 1];  // one more for the sticky digit
-  size_t count;                         // significant digits kept, no leading zeros
-  long long scale;                      // value = digits * 10^scale
-  bool dropped_non_zero;
+  char digits[kSignificantDigits];
+  size_t count = 0;       // significant digits kept: no leading zeros
+  long long scale = 0;    // value = digits * 10^scale
+  bool dropped_non_zero = false;
 };
 
-// One run of digits, before or after the point. Only the first digits are
-// looked at one by one; a run of any length beyond them is scanned in bulk.
+bool is_zero(int c) { return c == '0'; }
+
+// One run of digits, before or after the point.
 void read_digits(Reader& in, Decimal& decimal, bool after_point) {
   // Leading zeros only move the point.
-  const uint64_t leading_zeros = decimal.count == 0 ? skip_run(in, find_not_zero) : 0;
+  uint64_t before_cut = decimal.count == 0 ? consume_while(in, is_zero) : 0;
   // Significant digits are kept while there is room...
   size_t count = decimal.count;
-  take_while(in, [&](unsigned char c) {
+  before_cut += consume_while(in, [&](unsigned char c) {
     if (!is_digit(c) || count == kSignificantDigits) return false;
     decimal.digits[count++] = static_cast<char>(c);
     return true;
   });
-  const size_t kept = count - decimal.count;
   decimal.count = count;
-  // ...and past that only how many there were and whether one was not zero.
-  bool dropped_non_zero = decimal.dropped_non_zero;
-  const uint64_t dropped = skip_run(in, [&](const unsigned char* from, const unsigned char* end) {
-    const unsigned char* const stop = find_not_digit(from, end);
-    dropped_non_zero = dropped_non_zero || find_not_zero(from, stop) != stop;
-    return stop;
-  });
-  decimal.dropped_non_zero = dropped_non_zero;
-  decimal.scale += after_point ? -static_cast<long long>(leading_zeros + kept) : static_cast<long long>(dropped);
-}
-
-// Digits accumulated until `limit`, past which only their count would change:
-// they are consumed in bulk. Leading zeros never change the value.
-long long read_saturating(Reader& in, long long limit) {
-  skip_run(in, find_not_zero);
-  long long value = 0;
-  take_while(in, [&](unsigned char c) {
-    if (!is_digit(c) || value >= limit) return false;
-    value = value * 10 + digit_value(c);
-    return true;
-  });
-  skip_run(in, find_not_digit);
-  return value;
+  // ...and past it, only how many there were and whether one was not zero.
+  uint64_t dropped = consume_while(in, is_zero);
+  if (is_digit(peek(in, 0))) {
+    decimal.dropped_non_zero = true;
+    dropped += consume_while(in, is_digit);
+  }
+  if (after_point) {
+    decimal.scale -= static_cast<long long>(before_cut);
+  } else {
+    decimal.scale += static_cast<long long>(dropped);
+  }
 }
 
 // An exponent counts only when a digit follows "e" and its sign: "1e+" is 1 then "e+".
@@ -97,18 +84,27 @@ long long read_exponent(Reader& in) {
   const size_t sign_length = (sign == '+' || sign == '-') ? 1 : 0;
   if (!is_digit(peek(in, 1 + sign_length))) return 0;
   consume(in, 1 + sign_length);
-  const long long exponent = read_saturating(in, kExponentSaturation);
+  const long long exponent = read_digits_up_to(in, kExponentLimit);
   return sign == '-' ? -exponent : exponent;
 }
 
-float round_to_float(Decimal& decimal, bool negative) {
-  if (decimal.count == 0) return negative ? -0.0f : 0.0f;
+// The one rounding, by the C library's exact strtof, of a text of bounded
+// length: the sign, the digits kept, a 1 standing for any non-zero digit
+// dropped, and the exponent.
+float round_to_float(const Decimal& decimal, bool negative) {
+  char text[1 + kSignificantDigits + 1 + sizeof("e-9223372036854775808")];
+  size_t length = 0;
+  if (negative) text[length++] = '-';
+  if (decimal.count == 0) text[length++] = '0';
+  memcpy(text + length, decimal.digits, decimal.count);
+  length += decimal.count;
+  long long scale = decimal.scale;
   if (decimal.dropped_non_zero) {
-    decimal.digits[decimal.count++] = '1';
-    --decimal.scale;
+    text[length++] = '1';
+    --scale;
   }
-  const float magnitude = decimal_to_float(decimal.digits, decimal.count, decimal.scale);
-  return negative ? -magnitude : magnitude;
+  snprintf(text + length, sizeof text - length, "e%lld", scale);
+  return strtof(text, nullptr);
 }
 
 // How many bytes of `word` (case ignored) stand `offset` bytes ahead.
@@ -136,6 +132,34 @@ bool read_special(Reader& in, Sign sign, float& value) {
   return false;
 }
 
+bool is_utf8_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// 0 for bytes that cannot start a character.
+size_t utf8_sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xC0) return 0;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  if (lead < 0xF8) return 4;
+  return 0;
+}
+
+// How many of word's first `length` bytes to keep so that a cut just before
+// `next_byte` does not end the word inside a UTF-8 character.
+size_t utf8_cut_length(const char* word, size_t length, int next_byte) {
+  if (!is_utf8_continuation(static_cast<unsigned char>(next_byte))) return length;
+  constexpr size_t kMaxContinuationBytes = 3;
+  size_t lead = length;
+  while (lead > 0 && length - lead < kMaxContinuationBytes &&
+         is_utf8_continuation(static_cast<unsigned char>(word[lead - 1]))) {
+    --lead;
+  }
+  if (lead == 0) return length;
+  --lead;
+  const size_t needed = utf8_sequence_length(static_cast<unsigned char>(word[lead]));
+  return needed > length - lead ? lead : length;
+}
+
 }  // namespace
 
 bool read_number(Reader& in, int32_t& number) {
@@ -143,16 +167,11 @@ bool read_number(Reader& in, int32_t& number) {
   const Sign sign = peek_sign(in);
   if (!is_digit(peek(in, sign.length))) return false;
   consume(in, sign.length);
-
-  // One past INT32_MAX, so that INT32_MIN is exact and every larger run saturates.
+  // One past INT32_MAX, so that INT32_MIN is exact and every larger run clamps.
   constexpr long long kMagnitudeLimit = static_cast<long long>(INT32_MAX) + 1;
-  long long magnitude = read_saturating(in, kMagnitudeLimit);
-  if (magnitude > kMagnitudeLimit) magnitude = kMagnitudeLimit;
-  if (sign.negative) {
-    number = static_cast<int32_t>(-magnitude);
-  } else {
-    number = static_cast<int32_t>(magnitude == kMagnitudeLimit ? magnitude - 1 : magnitude);
-  }
+  const long long magnitude = read_digits_up_to(in, kMagnitudeLimit);
+  number = static_cast<int32_t>(sign.negative ? -magnitude
+                                              : magnitude == kMagnitudeLimit ? INT32_MAX : magnitude);
   return true;
 }
 
@@ -160,7 +179,7 @@ bool read_word(Reader& in, char* word, size_t capacity) {
   skip_white_space(in);
   if (peek(in, 0) == kEndOfInput) return false;
   size_t length = 0;
-  take_while(in, [&](unsigned char c) {
+  consume_while(in, [&](unsigned char c) {
     if (is_white_space(c) || length + 1 == capacity) return false;
     word[length++] = static_cast<char>(c);
     return true;
@@ -168,7 +187,7 @@ bool read_word(Reader& in, char* word, size_t capacity) {
   // The rest of a longer word is dropped, and with it a character the cut splits.
   const int first_dropped = peek(in, 0);
   if (first_dropped != kEndOfInput && !is_white_space(first_dropped)) {
-    skip_run(in, find_white_space);
+    consume_while(in, [](unsigned char c) { return !is_white_space(c); });
     length = utf8_cut_length(word, length, first_dropped);
   }
   word[length] = '\0';
@@ -183,11 +202,7 @@ bool read_decimal(Reader& in, float& value) {
     return read_special(in, sign, value);
   }
   consume(in, sign.length);
-  // Only the digits counted are ever read, so the array is left as it is.
   Decimal decimal;
-  decimal.count = 0;
-  decimal.scale = 0;
-  decimal.dropped_non_zero = false;
   read_digits(in, decimal, false);
   if (peek(in, 0) == '.') {
     consume(in, 1);
@@ -196,22 +211,6 @@ bool read_decimal(Reader& in, float& value) {
   decimal.scale += read_exponent(in);
   value = round_to_float(decimal, sign.negative);
   return true;
-}
-
-size_t utf8_cut_length(const char* word, size_t length, int next_byte) {
-  if (next_byte == kEndOfInput || !is_utf8_continuation(static_cast<unsigned char>(next_byte))) {
-    return length;
-  }
-  constexpr size_t kMaxContinuationBytes = 3;
-  size_t lead = length;
-  while (lead > 0 && length - lead < kMaxContinuationBytes &&
-         is_utf8_continuation(static_cast<unsigned char>(word[lead - 1]))) {
-    --lead;
-  }
-  if (lead == 0) return length;
-  --lead;
-  const size_t needed = utf8_sequence_length(static_cast<unsigned char>(word[lead]));
-  return needed > length - lead ? lead : length;
 }
 
 }  // namespace record_echo

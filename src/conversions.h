@@ -23,8 +23,4 @@ bool read_word(Reader& in, char* word, size_t capacity);
 // once to single precision.
 bool read_decimal(Reader& in, float& value);
 
-// How many of word's first `length` bytes to keep so that a cut just before
-// `next_byte` does not end the word inside a UTF-8 character.
-size_t utf8_cut_length(const char* word, size_t length, int next_byte);
-
 }  // namespace record_echo

@@ -24,14 +24,13 @@ Record record;
 unsigned char input_buffer[kInputBufferSize];
 char output_buffer[kOutputBufferSize];
 
-// One line on standard error; if even that fails, the exit status still tells.
-void report(const char* what, int error) {
-  char line[256];
-  Writer err = memory_writer(line, sizeof line);
-  print(err, kProgramName);
-  print(err, ": %s: ", what);
-  print(err, "%s\n", strerror(error));
-  write_all(kStandardError, line, err.length);
+// One line on standard error, in one write; if even that fails, the exit
+// status still tells.
+void print_failure(const char* what, int error) {
+  char line[kMaxPrinted];
+  Writer err = file_writer(kStandardError, line, sizeof line);
+  print(err, "%s: %s: %s\n", kProgramName, what, strerror(error));
+  flush(err);
 }
 
 // Like a careful Unix tool: a report that may not have arrived is a failure.
@@ -42,11 +41,11 @@ int finish(const Reader& in, Writer& out) {
   if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;
   int status = kExitSuccess;
   if (in.error != 0) {
-    report("read error", in.error);
+    print_failure("read error", in.error);
     status = kExitFailure;
   }
   if (out.error != 0) {
-    report("write error", out.error);
+    print_failure("write error", out.error);
     status = kExitFailure;
   }
   return status;

@@ -36,15 +36,18 @@ int raw_close(int fd) { return _close(fd); }
 long raw_read(int fd, void* into, size_t capacity) { return read(fd, into, capacity); }
 long raw_write(int fd, const void* data, size_t size) { return write(fd, data, size); }
 // After a failed transfer: whether it failed only because the stream is
-// non-blocking, in which case this returns once the stream is ready. The flag
+// non-blocking, and the stream is now ready. The flag
 // belongs to the open file description, which other processes share, so it
 // is waited on rather than changed.
 bool waited_until_ready(int fd, bool for_writing) {
   if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
   pollfd stream{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
-  while (poll(&stream, 1, -1) < 0 && errno == EINTR) {
+  int ready;
+  while ((ready = poll(&stream, 1, -1)) < 0 && errno == EINTR) {
   }
-  return true;
+  // A poll that fails fails the transfer, with its own errno: retried, the
+  // transfer would fail again at once, for ever.
+  return ready > 0;
 }
 int raw_close(int fd) { return close(fd); }
 #endif

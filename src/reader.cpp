@@ -13,8 +13,8 @@ Reader memory_reader(const unsigned char* data, size_t size) {
   return Reader{kNoFile, nullptr, 0, data, data + size, true, 0, nullptr};
 }
 
-Reader file_reader(int fd, unsigned char* buffer, size_t capacity, Writer* prompt) {
-  return Reader{fd, buffer, capacity, buffer, buffer, false, 0, prompt};
+Reader file_reader(int fd, unsigned char* buffer, size_t capacity, Writer* tied_output) {
+  return Reader{fd, buffer, capacity, buffer, buffer, false, 0, tied_output};
 }
 
 bool fill(Reader& in, size_t wanted) {
@@ -23,7 +23,7 @@ bool fill(Reader& in, size_t wanted) {
     if (in.exhausted) return false;
     // Once output has failed the report cannot arrive, and reading on would
     // only keep the program from ending: an endless input never would.
-    if (in.prompt != nullptr && !flush(*in.prompt)) {
+    if (in.tied_output != nullptr && !flush(*in.tied_output)) {
       in.exhausted = true;
       return false;
     }

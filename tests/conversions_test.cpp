@@ -122,8 +122,7 @@ TEST(ReadDecimal, Table) {
       // Halfway cases: ties to even, and a digit far past the tie breaks it.
       {"16777217", true, 16777216.0f, kEndOfInput},
       {"16777219", true, 16777220.0f, kEndOfInput},
-      // A tie written with a positive exponent, so that only the exact
-      // comparison with both sides scaled by powers of five can settle it.
+      // A tie written with a positive exponent.
       {"3355447e1", true, 33554472.0f, kEndOfInput},
       {"16777217.000000000000000000000000000000000000000000000000000000000000000000000000000"
        "000000000000000000000000000000000000000000000000000000000000000000000000001",

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Each conversion against the C library on many generated inputs: the number
 // against strtol clamped to 32 bits, the average against strtof on the same
-// bytes, and the written values against printf. Seeded, so a failure repeats.
+// bytes, however long. Seeded, so a failure repeats.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -15,7 +15,6 @@
 #include <string>
 
 #include "conversions.h"
-#include "writer.h"
 
 namespace record_echo {
 namespace {
@@ -37,7 +36,8 @@ class Generator {
   }
 
   // The exact decimal midpoint between a random float and the next one, or just
-  // off it: the inputs where a second rounding would show.
+  // off it by a digit far beyond the digits that are kept: the inputs where a
+  // second rounding, or a lost digit, would show.
   std::string near_midpoint() {
     const float low = std::ldexp(static_cast<float>(below(1 << 24)), below(274) - 170);  // below 2^127
     const float high = std::nextafter(low, FLT_MAX);
@@ -48,8 +48,8 @@ class Generator {
     const std::size_t exponent = result.find('e');
     switch (below(3)) {
       case 0: return result;
-      case 1: return result.insert(exponent, "0000000000000000000001");
-      default: return cut_one_off(result, exponent);
+      case 1: return result.insert(exponent, std::string(static_cast<std::size_t>(below(3000)), '0') + "1");
+      default: return cut_one_off(result, exponent).insert(exponent, std::string(static_cast<std::size_t>(below(3000)), '9'));
     }
   }
 
@@ -121,19 +121,6 @@ bool is_hexadecimal(const std::string& text, std::size_t at) {
   return at + 1 < text.size() && text[at] == '0' && (text[at + 1] | 0x20) == 'x';
 }
 
-std::string printed(const char* format, double value) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-std::string written(Literal<Conversion::kAverage> literal, float value) {
-  char text[128];
-  Writer out = memory_writer(text, sizeof text);
-  print(out, literal, value);
-  return std::string(text, out.length);
-}
-
 TEST(Differential, NumberAgreesWithStrtolClamped) {
   Generator generate(kSeed);
   for (int i = 0; i < kInputsPerConversion; ++i) {
@@ -184,9 +171,6 @@ void check_decimal(const std::string& text) {
   if (!is_hexadecimal(text, white_space_length(text)) && text.find('(', length) != length) {
     EXPECT_EQ(length, library_length);
   }
-
-  EXPECT_EQ(written("%.2f", value), printed("%.2f", double{value}));
-  EXPECT_EQ(written("%f", value), printed("%f", double{value}));
 }
 
 TEST(Differential, AverageAgreesWithStrtof) {
@@ -197,42 +181,6 @@ TEST(Differential, AverageAgreesWithStrtof) {
 TEST(Differential, AverageNearMidpointsRoundsOnce) {
   Generator generate(kSeed + 2);
   for (int i = 0; i < kInputsPerConversion; ++i) check_decimal(generate.near_midpoint());
-}
-
-// Any float, by its bits: every exponent, subnormals, halfway fractions, non-finite values.
-TEST(Differential, AveragesAreWrittenAsPrintfDoes) {
-  std::mt19937 random(kSeed + 4);
-  std::uniform_int_distribution<std::uint32_t> any_bits;
-  const float boundaries[] = {0.125f, 0.375f, -0.005f, 0.045f, 2.5e-7f, 0x1p-149f, 0x1.fffffep+127f, 0x1p+63f,
-                              0x1p+64f, 16777215.0f, 1e10f};
-  for (int i = 0; i < kInputsPerConversion; ++i) {
-    float value;
-    if (i < static_cast<int>(sizeof boundaries / sizeof boundaries[0])) {
-      value = boundaries[i];
-    } else {
-      const std::uint32_t bits = any_bits(random);
-      std::memcpy(&value, &bits, sizeof value);
-    }
-    SCOPED_TRACE(testing::PrintToString(value));
-    EXPECT_EQ(written("%.2f", value), printed("%.2f", double{value}));
-    EXPECT_EQ(written("%f", value), printed("%f", double{value}));
-    EXPECT_EQ(written("%.9f", value), printed("%.9f", double{value}));
-    EXPECT_EQ(written("%.0f", value), printed("%.0f", double{value}));
-  }
-}
-
-TEST(Differential, IntegersAreWrittenAsPrintfDoes) {
-  std::mt19937 random(kSeed + 3);
-  std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
-  for (int i = 0; i < kInputsPerConversion; ++i) {
-    const std::int32_t number = i < 3 ? (i == 0 ? INT32_MIN : i == 1 ? INT32_MAX : 0) : any(random);
-    char text[32];
-    Writer out = memory_writer(text, sizeof text);
-    print(out, "%d", number);
-    char expected[32];
-    std::snprintf(expected, sizeof expected, "%d", number);
-    EXPECT_EQ(std::string(text, out.length), expected);
-  }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 /* SPDX-License-Identifier: MIT */
-/* Preloaded in front of the C library, it makes read, write and close fail on
+/* Preloaded in front of the C library, it makes read, write, close and poll fail on
  * demand, so that a test drives the program's fault paths instead of reading
  * them. It can also log what each call on the standard streams returned.
  *
  * RECORD_ECHO_FAULTS: rules separated by spaces, each CALL:FD:FAULT:COUNT,
- *   CALL  read, write or close
+ *   CALL  read, write, close or poll (for poll, FD is its first stream's)
  *   FD    the descriptor it applies to
  *   FAULT eintr, eagain (fail with that errno, doing nothing),
  *         eio (read fails so; close closes, then reports it),
+ *         einval (poll fails so),
  *         zero (write returns 0), short (write at most one byte)
  *   COUNT how many calls in a row, from the first, get the fault; * for all.
  * RECORD_ECHO_FAULT_LOG: a file that gets one line per call on fds 0 to 2,
@@ -16,6 +17,7 @@
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -35,6 +37,7 @@ static int log_fd = -1;
 static ssize_t (*real_read)(int, void*, size_t);
 static ssize_t (*real_write)(int, const void*, size_t);
 static int (*real_close)(int);
+static int (*real_poll)(struct pollfd*, nfds_t, int);
 
 static void copy_field(char* to, size_t capacity, const char* from, size_t length) {
   if (length >= capacity) length = capacity - 1;
@@ -70,7 +73,8 @@ __attribute__((constructor)) static void set_up(void) {
   real_read = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
   real_write = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
   real_close = (int (*)(int))dlsym(RTLD_NEXT, "close");
-  if (real_read == NULL || real_write == NULL || real_close == NULL) abort();
+  real_poll = (int (*)(struct pollfd*, nfds_t, int))dlsym(RTLD_NEXT, "poll");
+  if (real_read == NULL || real_write == NULL || real_close == NULL || real_poll == NULL) abort();
   const char* plan = getenv("RECORD_ECHO_FAULTS");
   for (const char* at = plan; at != NULL && *at != '\0';) {
     const size_t length = strcspn(at, " ");
@@ -162,4 +166,11 @@ int close(int fd) {
   const int closed = real_close(fd);
   if (fault != NULL) return (int)fail_with(EIO);
   return closed;
+}
+
+int poll(struct pollfd* fds, nfds_t count, int timeout) {
+  const char* fault = count > 0 ? fault_for("poll", fds[0].fd) : NULL;
+  if (fault != NULL && strcmp(fault, "einval") == 0) return (int)fail_with(EINVAL);
+  if (fault != NULL) abort();
+  return real_poll(fds, count, timeout);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program's calls to the C library made to fail on demand (by a preloaded
 // library, see fault_injection.c): interrupted, short, blocked and failing
-// reads, writes and closes, each either retried to the same report or
+// reads, writes, waits and closes, each either retried to the same report or
 // reported once with status 1.
 #include <gtest/gtest.h>
 
@@ -37,6 +37,11 @@ TEST(FaultInjection, EachFaultRetriedOrReportedOnce) {
       {"a write that writes nothing", "write:1:zero:1", "", "record-echo: write error: Input/output error\n", 1},
       // The last chance to learn that the report did not arrive.
       {"closing the output fails", "close:1:eio:1", kReport, "record-echo: write error: Input/output error\n", 1},
+      // A wait that fails is a failure of the stream, not a reason to try again at once.
+      {"waiting for input fails", "read:0:eagain:1 poll:0:einval:*", kEmptyReport,
+       "record-echo: read error: Invalid argument\n", 1},
+      {"waiting for output fails", "write:1:eagain:1 poll:1:einval:*", "",
+       "record-echo: write error: Invalid argument\n", 1},
       {"a read error, then the output fails", "read:0:eio:1 close:1:eio:1", kEmptyReport,
        "record-echo: read error: Input/output error\nrecord-echo: write error: Input/output error\n", 1},
       {"an interrupted message, written a byte at a time", "read:0:eio:1 write:2:eintr:2 write:2:short:*",

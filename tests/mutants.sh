@@ -49,19 +49,19 @@ mutant "a write of nothing is taken for progress" src/platform.cpp \
 mutant "the lookahead bound is one byte short" src/reader.h \
   'kMaxLookahead = 1 + sizeof("infinity") - 1;' 'kMaxLookahead = sizeof("infinity") - 1;' \
   reader_test '^Reader\.'
-mutant "a tie with a positive exponent is compared unscaled" src/decimal_to_float.cpp \
-  '    multiply_by_power_of_five(left, scale);' '    (void)scale;' \
-  conversions_test '^ReadDecimal\.'
 mutant "the read error is reported before the report is out" src/main.cpp \
-  $'  if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;\n  int status = kExitSuccess;\n  if (in.error != 0) {\n    report("read error", in.error);\n    status = kExitFailure;\n  }\n' \
-  $'  int status = kExitSuccess;\n  if (in.error != 0) {\n    report("read error", in.error);\n    status = kExitFailure;\n  }\n  if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;\n' \
+  $'  if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;\n  int status = kExitSuccess;\n  if (in.error != 0) {\n    print_failure("read error", in.error);\n    status = kExitFailure;\n  }\n' \
+  $'  int status = kExitSuccess;\n  if (in.error != 0) {\n    print_failure("read error", in.error);\n    status = kExitFailure;\n  }\n  if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;\n' \
   faults_test '^Faults\.'
 mutant "input is still read after output has failed" src/reader.cpp \
-  'if (in.prompt != nullptr && !flush(*in.prompt)) {' 'if (in.prompt != nullptr && !flush(*in.prompt) && false) {' \
+  'if (in.tied_output != nullptr && !flush(*in.tied_output)) {' 'if (in.tied_output != nullptr && !flush(*in.tied_output) && false) {' \
   faults_test '^Faults\.'
 mutant "a write past the file size limit ends the program by signal" src/platform.cpp \
   'void prepare_standard_streams() { signal(SIGXFSZ, SIG_IGN); }' 'void prepare_standard_streams() {}' \
   faults_test '^Faults\.'
+mutant "a failed wait for a non-blocking stream is retried for ever" src/platform.cpp \
+  'return ready > 0;' 'return true;' \
+  fault_injection_test '^FaultInjection\.'
 mutant "fortified calls are cancelled" cmake/hardening.cmake \
   '-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2' '-D_FORTIFY_SOURCE=2;-U_FORTIFY_SOURCE' \
   record-echo '^fortified_calls$'

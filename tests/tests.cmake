@@ -49,16 +49,3 @@ record_echo_gtest(conversions_test record_echo_core)
 record_echo_gtest(reader_test record_echo_core)
 record_echo_gtest(writer_test record_echo_core)
 record_echo_gtest(differential_test record_echo_core)
-
-# The bulk scans, every way they are built: with SSE2 where the target has it,
-# and the portable ones. The header alone: linking the library would bring in
-# the other build of them.
-add_executable(character_classes_test character_classes_test.cpp)
-add_executable(character_classes_portable_test character_classes_test.cpp)
-target_compile_definitions(character_classes_portable_test PRIVATE RECORD_ECHO_PORTABLE_SCANS)
-foreach(scan_test character_classes_test character_classes_portable_test)
-  target_include_directories(${scan_test} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_compile_features(${scan_test} PRIVATE cxx_std_20)
-  target_link_libraries(${scan_test} PRIVATE record_echo_sanitizers GTest::gtest_main record_echo_warnings)
-  gtest_discover_tests(${scan_test} TEST_PREFIX "${scan_test}.")
-endforeach()

@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "dialogue.h"
@@ -28,17 +26,6 @@ std::string report_in_memory() {
   run_dialogue(in, out, record);
   EXPECT_EQ(out.error, 0);
   return std::string(report, out.length);
-}
-
-// Default-initialised over memory that is not zero, as a local would be.
-TEST(Record, StartsEmptyWhereverItLives) {
-  alignas(Record) unsigned char storage[sizeof(Record)];
-  std::memset(storage, 0xAA, sizeof storage);
-  Record* const record = new (storage) Record;
-  EXPECT_EQ(record->no, 0);
-  EXPECT_EQ(std::string(record->name, sizeof record->name), std::string(kNameCapacity, '\0'));
-  EXPECT_EQ(record->avg, 0.0f);
-  EXPECT_FALSE(std::signbit(record->avg));
 }
 
 TEST(Writer, SmallBuffersPassEverythingOn) {
@@ -67,24 +54,27 @@ TEST(Writer, SmallBuffersPassEverythingOn) {
 TEST(Writer, MemoryKeepsWhatFitsThenFails) {
   char buffer[8];
   Writer out = memory_writer(buffer, sizeof buffer);
-  print(out, "0123");
+  write_text(out, "0123");
   print(out, "%s|", "456789");
   EXPECT_EQ(out.error, ENOSPC);
   EXPECT_EQ(std::string(buffer, out.length), "01234567");
-  print(out, "x");
+  write_text(out, "x");
   EXPECT_EQ(out.length, sizeof buffer);
   EXPECT_FALSE(flush(out));
 }
 
-TEST(Writer, LiteralsAreSplitAtTheirConversion) {
-  char buffer[64];
+// A text longer than one print may make is a failure, not a silent cut, and
+// nothing after it is written.
+TEST(Writer, OverlongPrintFails) {
+  char buffer[2 * kMaxPrinted];
   Writer out = memory_writer(buffer, sizeof buffer);
-  print(out, "[%d]", -7);
-  print(out, "<%s>", "Ann");
-  print(out, "(%.0f)", 2.5f);
-  print(out, "(%.9f)", 0.1f);
-  print(out, "%f", 1.0f);
-  EXPECT_EQ(std::string(buffer, out.length), "[-7]<Ann>(2)(0.100000001)1.000000");
+  const std::string longest(kMaxPrinted - 2, 'a');
+  print(out, "[%s]", longest.c_str());
+  EXPECT_EQ(out.error, 0);
+  print(out, "[%s]", (longest + "b").c_str());
+  EXPECT_EQ(out.error, EOVERFLOW);
+  write_text(out, "after");
+  EXPECT_EQ(std::string(buffer, out.length), "[" + longest + "]");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 # Sourced by the project's scripts. require_tools NAME TOOL:PACKAGE...: where
 # a tool is missing, installs its Debian package if this runs as root with
 # apt-get; otherwise names what is missing and the command that installs it,
-# and fails. A TOOL that starts with / is a file that must exist.
+# and fails. A TOOL that starts with / is a file that must exist. Without the
+# packages' recommendations: with i386 or armhf added, wine64's would bring
+# wine32, which this kernel cannot run and which breaks wine.
 require_tools() {
   local who=$1 tool_package tool missing=()
   shift
@@ -27,7 +29,8 @@ require_tools() {
     echo "$who: installing ${missing[*]}" >&2
     for package in ${architectures[@]+"${architectures[@]}"}; do dpkg --add-architecture "$package"; done
     apt-get update -qq >&2 &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 "${missing[@]}" >&2
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        -o DPkg::Lock::Timeout=300 "${missing[@]}" >&2
     return
   fi
   echo "$who: missing: ${missing[*]}" >&2

@@ -58,5 +58,8 @@ int main(int, char**) {
   Writer out = file_writer(kStandardOutput, output_buffer, sizeof output_buffer);
   Reader in = file_reader(kStandardInput, input_buffer, sizeof input_buffer, &out);
   run_dialogue(in, out, record);
+  // At a terminal the shell's prompt then starts on a line of its own; pipes
+  // and files get the report's bytes alone.
+  if (is_terminal(kStandardOutput)) write_text(out, "\n");
   return finish(in, out);
 }

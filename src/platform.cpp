@@ -8,6 +8,8 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include "windows_console.h"
 #else
 #include <poll.h>
 #include <signal.h>
@@ -22,23 +24,40 @@ namespace {
 #ifdef _WIN32
 // The C runtime's largest single transfer.
 constexpr size_t kMaxTransfer = 0x40000000;
+constexpr int kStandardStreams = 3;
+
+// The console behind each standard stream, if it is one: read and written as
+// UTF-16 text. Everything else is bytes.
+void* consoles[kStandardStreams];
+
+void* console_of_stream(int fd) { return fd >= 0 && fd < kStandardStreams ? consoles[fd] : nullptr; }
 
 long raw_read(int fd, void* into, size_t capacity) {
+  if (void* const console = console_of_stream(fd)) return read_console(console, into, capacity);
   return _read(fd, into, static_cast<unsigned>(capacity < kMaxTransfer ? capacity : kMaxTransfer));
 }
 long raw_write(int fd, const void* data, size_t size) {
-  return _write(fd, data, static_cast<unsigned>(size < kMaxTransfer ? size : kMaxTransfer));
+  const size_t transfer = size < kMaxTransfer ? size : kMaxTransfer;
+  if (void* const console = console_of_stream(fd)) {
+    return write_console(fd, console, data, transfer) ? static_cast<long>(transfer) : -1;
+  }
+  return _write(fd, data, static_cast<unsigned>(transfer));
 }
 // Windows has no non-blocking standard streams to wait on.
 bool waited_until_ready(int, bool) { return false; }
-int raw_close(int fd) { return _close(fd); }
+int raw_close(int fd) {
+  void* const console = console_of_stream(fd);
+  const bool finished = console == nullptr || finish_console(fd, console);
+  const int closed = _close(fd);
+  return finished ? closed : -1;
+}
 #else
 long raw_read(int fd, void* into, size_t capacity) { return read(fd, into, capacity); }
 long raw_write(int fd, const void* data, size_t size) { return write(fd, data, size); }
 // After a failed transfer: whether it failed only because the stream is
-// non-blocking, and the stream is now ready. The flag
-// belongs to the open file description, which other processes share, so it
-// is waited on rather than changed.
+// non-blocking, and the stream is now ready. The flag belongs to the open file
+// description, which other processes share, so it is waited on rather than
+// changed.
 bool waited_until_ready(int fd, bool for_writing) {
   if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
   pollfd stream{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
@@ -56,12 +75,14 @@ int raw_close(int fd) { return close(fd); }
 
 #ifdef _WIN32
 void prepare_standard_streams() {
+  for (int fd = 0; fd < kStandardStreams; ++fd) consoles[fd] = console_of(fd);
   // Text mode would end piped input at a 0x1A byte and would make file offsets
-  // differ from the bytes counted; CR is white space to every read anyway. At
-  // a console, text mode stays, so that Ctrl-Z then Enter ends input.
-  const DWORD type = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(kStandardInput)));
-  if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) _setmode(kStandardInput, _O_BINARY);
+  // differ from the bytes counted; CR is white space to every read anyway. A
+  // console is read as text of its own.
+  if (consoles[kStandardInput] == nullptr) _setmode(kStandardInput, _O_BINARY);
 }
+
+bool is_terminal(int fd) { return console_of_stream(fd) != nullptr; }
 
 void give_back_unread(int fd, size_t unread) {
   struct _stat64 status;
@@ -73,6 +94,8 @@ void give_back_unread(int fd, size_t unread) {
 // reported like any other failed write, instead of the signal ending the
 // program without a word (and with a core dump).
 void prepare_standard_streams() { signal(SIGXFSZ, SIG_IGN); }
+
+bool is_terminal(int fd) { return isatty(fd) == 1; }
 
 void give_back_unread(int fd, size_t unread) {
   struct stat status;

@@ -15,6 +15,9 @@ inline constexpr int kNoFile = -1;
 // Puts the standard streams in the modes the program reads and writes them in.
 void prepare_standard_streams();
 
+// Whether the stream is a terminal: a POSIX tty or a Windows console.
+bool is_terminal(int fd);
+
 // Bytes read (0 at end of input), or -1 with errno set. Retries interrupted
 // reads, and waits on a stream that another process left non-blocking.
 long read_some(int fd, void* into, size_t capacity);

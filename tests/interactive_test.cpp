@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A person at the program: each answer is typed only once its prompt is visible.
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -18,37 +19,29 @@
 namespace record_echo_test {
 namespace {
 
-// Generous: only a program that never shows its prompt gets near it.
-constexpr auto kPromptDeadline = std::chrono::seconds(20);
+// How long the program may stay silent while more of the screen is awaited:
+// generous for a slow start, short enough that a stuck test ends soon.
+constexpr auto kQuietDeadline = std::chrono::seconds(5);
 
-struct Exchange {
-  std::string prompt;  // what must be on screen before typing
-  std::string answer;
-};
+// The canonical answers, each typed once the screen shows all before it.
+const char* const kAnswers[] = {"7\n", "Ann\n", "3.5\n"};
 
-const Exchange kExchanges[] = {
-    {"program by : Kelvadon No.23\nInput No:", "7\n"},
-    {"\nInput Your Name :", "Ann\n"},
-    {"\nInput Your avg :", "3.5\n"},
-};
-
-// Reads from `fd` until `seen` ends with `wanted`; false at end of output or the deadline.
-bool read_until(int fd, std::string& seen, const std::string& wanted) {
-  const auto deadline = std::chrono::steady_clock::now() + kPromptDeadline;
-  auto ends_with_wanted = [&] {
-    return seen.size() >= wanted.size() && seen.compare(seen.size() - wanted.size(), wanted.size(), wanted) == 0;
-  };
-  while (!ends_with_wanted()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+// Reads from `fd` until `seen` is `expected`. Fails at once where what is seen
+// departs from it, or when nothing more arrives for a while, showing both.
+testing::AssertionResult read_until(int fd, std::string& seen, const std::string& expected) {
+  for (;;) {
+    if (seen == expected) return testing::AssertionSuccess();
+    if (seen.size() > expected.size() || expected.compare(0, seen.size(), seen) != 0) break;
     pollfd ready = {fd, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+    const int waited = poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(kQuietDeadline).count()));
+    if (waited < 0 && errno == EINTR) continue;
+    if (waited <= 0) break;
     char chunk[4096];
     const ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got <= 0) return false;
+    if (got <= 0) break;
     seen.append(chunk, static_cast<std::size_t>(got));
   }
-  return true;
+  return testing::AssertionFailure() << "expected:\n" << expected << "\nscreen so far:\n" << seen;
 }
 
 // Everything until the program closes its end; a terminal reports that as EIO.
@@ -76,6 +69,23 @@ bool open_descriptors(int pid, std::set<int>& fds) {
   return true;
 }
 
+// The screen after each prompt: the prompts in turn, each answer echoed by the
+// terminal (so a blank line follows it), then the report and one line feed.
+std::string terminal_screen(std::size_t answers_typed, bool finished) {
+  const std::string prompts[] = {"program by : Kelvadon No.23\nInput No:", "\nInput Your Name :",
+                                 "\nInput Your avg :"};
+  std::string screen;
+  for (std::size_t i = 0; i <= answers_typed && i < 3; ++i) {
+    if (i > 0) screen += std::string(kAnswers[i - 1]);
+    screen += prompts[i];
+  }
+  if (finished) {
+    screen += std::string(kAnswers[2]) +
+              "\nYour No. 7 \nYour Name Ann \nAvg 3.50 \n --------------------\n------ Ann \n------ 7 \n------ 3.500000 \n";
+  }
+  return with_crlf(screen);
+}
+
 TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(master, 0);
@@ -88,18 +98,17 @@ TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
   close(terminal);
 
   std::string screen;
-  for (const Exchange& step : kExchanges) {
-    ASSERT_TRUE(read_until(master, screen, with_crlf(step.prompt))) << "screen so far:\n" << screen;
-    ASSERT_EQ(write(master, step.answer.data(), step.answer.size()), static_cast<ssize_t>(step.answer.size()));
+  for (std::size_t typed = 0; typed < 3; ++typed) {
+    ASSERT_TRUE(read_until(master, screen, terminal_screen(typed, false)));
+    const std::string answer = kAnswers[typed];
+    ASSERT_EQ(write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
   }
+  // At a terminal the report ends with a line feed, so the shell's prompt starts a line.
+  EXPECT_TRUE(read_until(master, screen, terminal_screen(3, true)));
   read_to_end(master, screen);
   close(master);
   EXPECT_EQ(child.wait(), 0);
-
-  // The terminal echoes each answer and its line break, so a blank line follows every answer.
-  EXPECT_EQ(screen, with_crlf("program by : Kelvadon No.23\nInput No:7\n\nInput Your Name :Ann\n"
-                              "\nInput Your avg :3.5\n\nYour No. 7 \nYour Name Ann \nAvg 3.50 "
-                              "\n --------------------\n------ Ann \n------ 7 \n------ 3.500000 "));
+  EXPECT_EQ(screen, terminal_screen(3, true));
 }
 
 TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
@@ -109,10 +118,13 @@ TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
   close(from_program.write_end);
 
   // Standard input stays open and empty until the prompt has been read back.
+  const std::string full = report("7", "Ann", "3.50", "3.500000");
+  const std::string prompts[] = {"Input No:", "Input Your Name :", "Input Your avg :"};
   std::string seen;
-  for (const Exchange& step : kExchanges) {
-    ASSERT_TRUE(read_until(from_program.read_end, seen, step.prompt)) << "output so far:\n" << seen;
-    if (&step == &kExchanges[0] && testing_the_built_program()) {
+  for (std::size_t typed = 0; typed < 3; ++typed) {
+    const std::string& prompt = prompts[typed];
+    ASSERT_TRUE(read_until(from_program.read_end, seen, full.substr(0, full.find(prompt) + prompt.size())));
+    if (typed == 0 && testing_the_built_program()) {
       // Waiting at its first prompt, it holds its three streams and nothing
       // else: a stray end of its own input pipe would keep it from ever
       // seeing end of input.
@@ -123,14 +135,16 @@ TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
         std::cout << "its descriptors are not checked: no /proc here\n";
       }
     }
-    ASSERT_EQ(write(to_program.write_end, step.answer.data(), step.answer.size()),
-              static_cast<ssize_t>(step.answer.size()));
+    const std::string answer = kAnswers[typed];
+    ASSERT_EQ(write(to_program.write_end, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
   }
+  // Through a pipe the report's bytes alone: no line feed after it.
+  EXPECT_TRUE(read_until(from_program.read_end, seen, full));
   read_to_end(from_program.read_end, seen);
   close(to_program.write_end);
   close(from_program.read_end);
   EXPECT_EQ(child.wait(), 0);
-  EXPECT_EQ(seen, report("7", "Ann", "3.50", "3.500000"));
+  EXPECT_EQ(seen, full);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# The Windows program at a console, typed at as a person would: under Wine, in
+# a terminal (tmux) with a UTF-8 locale, each answer typed once its prompt is
+# on the screen. A shell line after the program shows its exit status, on a
+# line of its own only if the report ended with a line feed.
+# Usage: windows_console_test.sh WINE PROGRAM.exe name|outside-the-bmp|ctrl-z
+# (WINEPREFIX set, its wineserver running)
+set -eu
+wine=$1 program=$2 case=$3
+scratch=$(mktemp -d)
+server=record-echo-console-$$
+trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Long enough for Wine's first start; a screen that goes wrong fails at once.
+deadline_seconds=30
+
+report() { # no, name, avg with two decimals, avg with six, line end
+  printf 'program by : Kelvadon No.23%sInput No:%sInput Your Name :%sInput Your avg :' "$5" "$5" "$5"
+  printf '%sYour No. %s %sYour Name %s %sAvg %s %s --------------------' "$5" "$1" "$5" "$2" "$5" "$3" "$5"
+  printf '%s------ %s %s------ %s %s------ %s ' "$5" "$2" "$5" "$1" "$5" "$4"
+}
+
+start() { # shell command run in the terminal
+  tmux -L "$server" -u new-session -d -x 120 -y 50 "$1; echo status=\$?; sleep 600"
+}
+screen() { tmux -L "$server" capture-pane -p -N | sed 's/ *$//' | awk '{ l[NR] = $0 } $0 != "" { n = NR } END { for (i = 1; i <= n; i++) print l[i] }'; }
+# Waits until the screen is `expected` (trailing spaces aside); fails at once
+# where it departs from it, showing both.
+expect_screen() {
+  expected=$(printf '%s\n' "$1" | sed 's/ *$//')
+  waited=0
+  while :; do
+    shown=$(screen)
+    [ "$shown" = "$expected" ] && return 0
+    case $expected in
+      "$shown"*) ;;
+      *) break ;;
+    esac
+    [ "$waited" -ge $((deadline_seconds * 10)) ] && break
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  printf 'expected:\n%s\nscreen so far:\n%s\n' "$expected" "$shown" >&2
+  exit 1
+}
+type_line() { tmux -L "$server" send-keys -l "$1" && tmux -L "$server" send-keys Enter; }
+
+run=$(printf '%s' "$wine" | sed "s/'/'\\\\''/g")
+exe=$(printf '%s' "$program" | sed "s/'/'\\\\''/g")
+prompt_1='program by : Kelvadon No.23
+Input No:'
+case $case in
+  name)
+    # Typed text beyond the console's code page comes back as typed, in both blocks.
+    start "'$run' '$exe'"
+    expect_screen "$prompt_1"
+    type_line 7
+    expect_screen "$prompt_1"'7
+
+Input Your Name :'
+    type_line '李Zoë'
+    expect_screen "$prompt_1"'7
+
+Input Your Name :李Zoë
+
+Input Your avg :'
+    type_line 3.5
+    expect_screen "$prompt_1"'7
+
+Input Your Name :李Zoë
+
+Input Your avg :3.5
+
+'"$(report 7 '李Zoë' 3.50 3.500000 '
+' | sed -n '/^Your No/,$p')"'
+status=0'
+    ;;
+  outside-the-bmp)
+    # Wine's terminal draws a surrogate pair as two marks, so the report goes to
+    # a file: the character read from the console must arrive there whole.
+    start "'$run' '$exe' >'$scratch/out'"
+    expect_screen ''
+    sleep 1
+    type_line 7
+    type_line '😀'
+    type_line 3.5
+    expect_screen '7
+��
+3.5
+status=0'
+    expected=$(report 7 '😀' 3.50 3.500000 "$(printf '\r\n_')" | sed 's/_//g')
+    if [ "$(cat "$scratch/out")" != "$expected" ]; then
+      echo "expected in the file:" >&2; printf '%s' "$expected" | od -c >&2
+      echo "the file:" >&2; od -c "$scratch/out" >&2
+      exit 1
+    fi
+    ;;
+  ctrl-z)
+    # Ctrl-Z then Enter ends input at the console; the terminal's own suspend
+    # character would catch it first.
+    start "stty susp undef; '$run' '$exe'"
+    expect_screen "$prompt_1"
+    tmux -L "$server" send-keys C-z Enter
+    expect_screen "$prompt_1"'^Z
+
+Input Your Name :
+Input Your avg :
+'"$(report 0 '' 0.00 0.000000 '
+' | sed -n '/^Your No/,$p')"'
+status=0'
+    ;;
+  *)
+    echo "usage: windows_console_test.sh WINE PROGRAM.exe name|outside-the-bmp|ctrl-z" >&2
+    exit 2
+    ;;
+esac
+echo "$case: as expected"

@@ -28,10 +28,13 @@ set(musl_compile "-nostdinc -isystem ${musl_include} -isystem ${compiler_include
 set(CMAKE_C_FLAGS_INIT "${musl_compile}")
 set(CMAKE_CXX_FLAGS_INIT "${musl_compile} -nostdinc++ -fno-exceptions -fno-rtti")
 # rcrt1.o relocates a static-pie program itself; crti/crtbegin and crtend/crtn
-# bracket the objects, in this order.
+# bracket the objects, in this order. The C library and the compiler's runtime
+# need each other (on Arm, division by zero raises a signal). Not every
+# target's compiler driver knows -static-pie (Arm's names a dynamic loader
+# anyway), so the linker is also told the parts of it.
 foreach(language C CXX)
   set(CMAKE_${language}_LINK_EXECUTABLE
-    "<CMAKE_${language}_COMPILER> <FLAGS> <CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> -static-pie -nostdlib ${musl_lib}/rcrt1.o ${musl_lib}/crti.o ${compiler_crtbegin} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${musl_lib}/libc.a ${compiler_runtime} ${compiler_crtend} ${musl_lib}/crtn.o")
+    "<CMAKE_${language}_COMPILER> <FLAGS> <CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> -static-pie -Wl,--no-dynamic-linker -nostdlib ${musl_lib}/rcrt1.o ${musl_lib}/crti.o ${compiler_crtbegin} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> -Wl,--start-group ${musl_lib}/libc.a ${compiler_runtime} -Wl,--end-group ${compiler_crtend} ${musl_lib}/crtn.o")
 endforeach()
 # Always static: the option's own default would give CMake's PIE link flags,
 # which do not mix with this link.

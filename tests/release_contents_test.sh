@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# What a user finds in the release's archives beside the program: a short
+# What a user finds in the release: the files the README's install table
+# names, each in SHA256SUMS; in the archives beside the program, a short
 # readme (CR LF on Windows, LF on Linux, the same text), the licence, and a
 # manual page whose foot names this version.
 # Usage: release_contents_test.sh DIST VERSION
@@ -11,6 +12,20 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 readme_limit=4000
+
+# The files the README's install table names are the release's files.
+readme=$(dirname "$0")/../README.md
+named=$(sed -n '/^## Install/,/^## /p' "$readme" | sed -n 's/^| [^|]* | `\([^`]*\)` |$/\1/p' |
+  sed "s/VERSION/$version/" | sort)
+made=$(cd "$dist" && ls | grep -vx SHA256SUMS | sort)
+if [ "$named" != "$made" ]; then
+  diff <(echo "$named") <(echo "$made") >&2 || true
+  fail "README.md's install table (<) and the release's files (>) differ"
+fi
+# Each is in SHA256SUMS.
+for file in $made; do
+  grep -q "  $file\$" "$dist/SHA256SUMS" || fail "$file is not in SHA256SUMS"
+done
 
 unzip -q "$dist/record-echo-$version-windows-x86_64.zip" -d "$scratch"
 windows=$scratch/record-echo-$version-windows-x86_64

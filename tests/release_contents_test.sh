@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What a user finds in the release: the files the README's install table
-# names, each in SHA256SUMS; in the archives beside the program, a short
-# readme (CR LF on Windows, LF on Linux, the same text), the licence, and a
-# manual page whose foot names this version.
+# names, each in SHA256SUMS; in the archives beside the program, the short
+# readme for its platform (packaging/README-windows.txt with CR LF in the zip,
+# packaging/README-linux.txt in the tarballs), the licence, and a manual page
+# whose foot names this version.
 # Usage: release_contents_test.sh DIST VERSION
 set -euo pipefail
 dist=$1
@@ -15,6 +16,7 @@ readme_limit=4000
 
 # The files the README's install table names are the release's files.
 readme=$(dirname "$0")/../README.md
+packaging=$(dirname "$0")/../packaging
 named=$(sed -n '/^## Install/,/^## /p' "$readme" | sed -n 's/^| [^|]* | `\([^`]*\)` |$/\1/p' |
   sed "s/VERSION/$version/" | sort)
 made=$(cd "$dist" && ls | grep -vx SHA256SUMS | sort)
@@ -29,7 +31,10 @@ done
 
 unzip -q "$dist/record-echo-$version-windows-x86_64.zip" -d "$scratch"
 windows=$scratch/record-echo-$version-windows-x86_64
-[ "$(wc -c <"$windows/README.txt")" -le "$readme_limit" ] || fail "the zip's README.txt is over $readme_limit bytes"
+sed 's/$/\r/' "$packaging/README-windows.txt" | cmp -s - "$windows/README.txt" || fail "the zip lacks the Windows readme"
+for readme in "$packaging"/README-*.txt; do
+  [ "$(wc -c <"$readme")" -le "$readme_limit" ] || fail "$readme is over $readme_limit bytes"
+done
 if grep -qv $'\r$' "$windows/README.txt" || grep -qv $'\r$' "$windows/LICENSE.txt"; then
   fail "a line in the zip's text files does not end in CR LF"
 fi
@@ -40,8 +45,8 @@ for archive in "$dist"/record-echo-"$version"-linux-*.tar.gz; do
   for file in record-echo record-echo.1 README.txt LICENSE; do
     [ -f "$linux/$file" ] || fail "$(basename "$archive") lacks $file"
   done
-  ! grep -q $'\r' "$linux/README.txt" || fail "the tarball's README.txt has CR line ends"
-  tr -d '\r' <"$windows/README.txt" | cmp -s - "$linux/README.txt" || fail "the two readmes differ"
+  cmp -s "$packaging/README-linux.txt" "$linux/README.txt" || fail "$(basename "$archive") lacks the Linux readme"
+  ! grep -qiE 'windows|\.exe' "$linux/README.txt" || fail "the Linux readme speaks of Windows"
   foot=$(groff -mandoc -Tutf8 "$linux/record-echo.1" 2>/dev/null | sed '/^ *$/d' | tail -n 1)
   case $foot in "record-echo $version"*) ;; *) fail "manual page foot: $foot" ;; esac
 done

@@ -81,6 +81,8 @@ TEST(ReadWord, Table) {
       {"a\xE2\x82\xAC", 4, true, "a", kEndOfInput},
       {"\xF0\x9F\x98\x80", 4, true, "", kEndOfInput},
       {"\xF0\x9F\x98\x80!", 5, true, "\xF0\x9F\x98\x80", kEndOfInput},
+      // A whole character just before the cut, then a stray continuation byte: kept.
+      {"ab\xC3\xA9\x80", 5, true, "ab\xC3\xA9", kEndOfInput},
       // Bytes that are not UTF-8 are kept as typed.
       {"ab\x80\x80", 4, true, "ab\x80", kEndOfInput},
       {"\xFF\xFE\xFD\xFC", 4, true, "\xFF\xFE\xFD", kEndOfInput},
@@ -143,6 +145,10 @@ TEST(ReadDecimal, Table) {
       {"infinit", true, kInf, 'i'},
       {"InFx", true, kInf, 'x'},
       {"in", false, 0.0f, 'i'},
+      // Words that differ from the special ones only in their first letter.
+      {"xnf", false, 0.0f, 'x'},
+      {"jnfinity", false, 0.0f, 'j'},
+      {"man", false, 0.0f, 'm'},
       {"+x", false, 0.0f, '+'},
       {"-.", false, 0.0f, '-'},
       {".", false, 0.0f, '.'},

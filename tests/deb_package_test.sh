@@ -5,6 +5,7 @@
 # asks for it (as root), installed for real with apt-get, used from PATH, found
 # by man, and removed again.
 set -eu
+. "$(dirname "$0")/dialogue_text.sh"
 build=$1
 root=$(mktemp -d)
 installed_here=no
@@ -28,7 +29,7 @@ for file in usr/bin/record-echo usr/share/man/man1/record-echo.1.gz \
   [ -f "$root/unpacked/$file" ] || { echo "missing from the package: $file"; exit 1; }
 done
 
-printf 'program by : Kelvadon No.23\nInput No:\nInput Your Name :\nInput Your avg :\nYour No. 7 \nYour Name Ann \nAvg 3.50 \n --------------------\n------ Ann \n------ 7 \n------ 3.500000 ' >"$root/expected"
+dialogue_report 7 Ann 3.50 3.500000 >"$root/expected"
 printf '7\nAnn\n3.5\n' | "$root/unpacked/usr/bin/record-echo" >"$root/actual"
 cmp "$root/expected" "$root/actual"
 echo "unpacked record-echo writes the expected report"

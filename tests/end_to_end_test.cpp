@@ -2,6 +2,7 @@
 // The whole program through pipes: exact bytes out, status 0, nothing on stderr.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <string>
@@ -72,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
              repeated(kEAcute, 14), "2.50", "2.500000"},
         Case{"UTF-8 name cut after a whole character", "7 a" + repeated(kEAcute, 20) + " 2.5", "7",
              "a" + repeated(kEAcute, 14), "2.50", "2.500000"},
+        Case{"UTF-8 name cut after a whole character, a stray byte next",
+             "7 " + kLongAscii.substr(0, 27) + kEAcute + "\x80 2.5", "7", kLongAscii.substr(0, 27) + kEAcute, "2.50",
+             "2.500000"},
+        Case{"special words by their first letter", "1 a xnf", "1", "a", "0.00", "0.000000"},
         Case{"single precision 87.65", "1 a 87.65", "1", "a", "87.65", "87.650002"},
         Case{"single precision 99.99", "1 a 99.99", "1", "a", "99.99", "99.989998"},
         Case{"single precision 0.045", "1 a 0.045", "1", "a", "0.05", "0.045000"},
@@ -98,12 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The reference text itself, against what the canonical run must be: 170
+// bytes with ten line feeds, ending in the space after the average.
 TEST(EndToEndExact, CanonicalRunIsTheFullTranscript) {
   const RunResult result = run_with_input(program_command(), "7\nAnn\n3.5\n");
-  const std::string expected =
-      "program by : Kelvadon No.23\nInput No:\nInput Your Name :\nInput Your avg :"
-      "\nYour No. 7 \nYour Name Ann \nAvg 3.50 \n --------------------"
-      "\n------ Ann \n------ 7 \n------ 3.500000 ";
+  const std::string expected = report("7", "Ann", "3.50", "3.500000");
+  EXPECT_EQ(expected.size(), 170u);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 10);
+  EXPECT_EQ(expected.substr(expected.size() - 10), " 3.500000 ");
   EXPECT_EQ(normalized_output(result.out), expected);
   EXPECT_EQ(result.exit_status, 0);
 }

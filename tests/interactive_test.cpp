@@ -69,21 +69,10 @@ bool open_descriptors(int pid, std::set<int>& fds) {
   return true;
 }
 
-// The screen after each prompt: the prompts in turn, each answer echoed by the
-// terminal (so a blank line follows it), then the report and one line feed.
-std::string terminal_screen(std::size_t answers_typed, bool finished) {
-  const std::string prompts[] = {"program by : Kelvadon No.23\nInput No:", "\nInput Your Name :",
-                                 "\nInput Your avg :"};
-  std::string screen;
-  for (std::size_t i = 0; i <= answers_typed && i < 3; ++i) {
-    if (i > 0) screen += std::string(kAnswers[i - 1]);
-    screen += prompts[i];
-  }
-  if (finished) {
-    screen += std::string(kAnswers[2]) +
-              "\nYour No. 7 \nYour Name Ann \nAvg 3.50 \n --------------------\n------ Ann \n------ 7 \n------ 3.500000 \n";
-  }
-  return with_crlf(screen);
+// The screen once `typed` answers are in, with CR LF as a terminal shows it.
+std::string terminal_screen(std::size_t typed, bool finished) {
+  const std::vector<std::string> answers = {"7", "Ann", "3.5"};
+  return with_crlf(record_echo_test::terminal_screen(answers, typed, finished, "7", "Ann", "3.50", "3.500000"));
 }
 
 TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
@@ -98,7 +87,7 @@ TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
   close(terminal);
 
   std::string screen;
-  for (std::size_t typed = 0; typed < 3; ++typed) {
+  for (std::size_t typed = 0; typed < kPrompts; ++typed) {
     ASSERT_TRUE(read_until(master, screen, terminal_screen(typed, false)));
     const std::string answer = kAnswers[typed];
     ASSERT_EQ(write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
@@ -119,10 +108,9 @@ TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
 
   // Standard input stays open and empty until the prompt has been read back.
   const std::string full = report("7", "Ann", "3.50", "3.500000");
-  const std::string prompts[] = {"Input No:", "Input Your Name :", "Input Your avg :"};
   std::string seen;
-  for (std::size_t typed = 0; typed < 3; ++typed) {
-    const std::string& prompt = prompts[typed];
+  for (std::size_t typed = 0; typed < kPrompts; ++typed) {
+    const std::string prompt = record_echo_test::prompt(typed);
     ASSERT_TRUE(read_until(from_program.read_end, seen, full.substr(0, full.find(prompt) + prompt.size())));
     if (typed == 0 && testing_the_built_program()) {
       // Waiting at its first prompt, it holds its three streams and nothing

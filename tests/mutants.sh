@@ -14,13 +14,19 @@ mkdir "$scratch/src"
 cmake -S "$scratch/src" -B "$scratch/build" -DRECORD_ECHO_REQUIRE_GTEST=ON >"$scratch/configure.log"
 
 survivors=0
-mutant() { # title, file, code, its mutant, test program, ctest pattern
-  local title=$1 file=$scratch/src/$2 program=$5 tests=$6
+mutant() { # title, file, code, its mutant, test program, ctest pattern[, more code and its mutant...]
+  local title=$1 file=$scratch/src/$2 code=$3 replacement=$4 program=$5 tests=$6
+  shift 6
   cp "$file" "$scratch/original"
-  if ! CODE=$3 MUTANT=$4 perl -0pi -e '$n = s/\Q$ENV{CODE}\E/$ENV{MUTANT}/g; END { exit($n == 1 ? 0 : 1) }' "$file"; then
-    echo "mutants: '$title' no longer applies to $2: update it" >&2
-    exit 1
-  fi
+  while :; do
+    if ! CODE=$code MUTANT=$replacement perl -0pi -e '$n = s/\Q$ENV{CODE}\E/$ENV{MUTANT}/g; END { exit($n == 1 ? 0 : 1) }' "$file"; then
+      echo "mutants: '$title' no longer applies to $2: update it" >&2
+      exit 1
+    fi
+    [ $# -ge 2 ] || break
+    code=$1 replacement=$2
+    shift 2
+  done
   if ! cmake --build "$scratch/build" -j2 --target record-echo "$program" >"$scratch/build.log" 2>&1; then
     tail -n 20 "$scratch/build.log" >&2
     echo "mutants: '$title' does not build, so it proves nothing: fix it" >&2
@@ -62,6 +68,17 @@ mutant "a write past the file size limit ends the program by signal" src/platfor
 mutant "a failed wait for a non-blocking stream is retried for ever" src/platform.cpp \
   'return ready > 0;' 'return true;' \
   fault_injection_test '^FaultInjection\.'
+mutant "a special word's first letter is not checked" src/conversions.cpp \
+  'size_t matched = 0;' 'size_t matched = 1;' \
+  conversions_test '^ReadDecimal\.'
+mutant "the cut drops a whole character before a stray continuation byte" src/conversions.cpp \
+  'return needed > length - lead ? lead : length;' 'return needed >= length - lead ? lead : length;' \
+  conversions_test '^ReadWord\.'
+mutant "a full non-blocking output is made blocking" src/platform.cpp \
+  '  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;' \
+  $'  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;\n  if (for_writing) return fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;' \
+  shell_script_test '^ShellScript\.' \
+  '#include <poll.h>' $'#include <fcntl.h>\n#include <poll.h>'
 mutant "fortified calls are cancelled" cmake/hardening.cmake \
   '-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2' '-D_FORTIFY_SOURCE=2;-U_FORTIFY_SOURCE' \
   record-echo '^fortified_calls$'

@@ -285,19 +285,4 @@ RunResult run_in_shell(const std::string& script, const std::string& input) {
   return run_with_input(command, input);
 }
 
-std::string report(const std::string& no, const std::string& name, const std::string& avg_2,
-                   const std::string& avg_6) {
-  return "program by : Kelvadon No.23"
-         "\nInput No:"
-         "\nInput Your Name :"
-         "\nInput Your avg :"
-         "\nYour No. " + no + " "
-         "\nYour Name " + name + " "
-         "\nAvg " + avg_2 + " "
-         "\n --------------------"
-         "\n------ " + name + " "
-         "\n------ " + no + " "
-         "\n------ " + avg_6 + " ";
-}
-
 }  // namespace record_echo_test

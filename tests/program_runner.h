@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogue_text.h"
+
 namespace record_echo_test {
 
 struct RunResult {
@@ -90,9 +92,5 @@ std::string read_all(int fd);
 // The program under `sh -c`, so that a test can redirect its streams as a user would:
 // "$@" is the program's command, e.g. "exec \"$@\" >/dev/full".
 RunResult run_in_shell(const std::string& script, const std::string& input);
-
-// The fourteen-step report for the given values, as written text.
-std::string report(const std::string& no, const std::string& name, const std::string& avg_2,
-                   const std::string& avg_6);
 
 }  // namespace record_echo_test

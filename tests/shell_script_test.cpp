@@ -132,12 +132,21 @@ TEST(ShellScript, FullNonBlockingOutputIsWaitedOn) {
   }
   ASSERT_EQ(errno, EAGAIN);
   Child child = spawn(with_faults(program_command(), "", log.path), in.read_end, out.write_end, err.write_end);
-  for (int fd : {in.read_end, out.write_end, err.write_end}) close(fd);
+  for (int fd : {in.read_end, err.write_end}) close(fd);
   ASSERT_TRUE(log.shows("write 1 = -1 EAGAIN\n"));
-  EXPECT_EQ(read_all(out.read_end), filler + report("7", "Ann", "3.50", "3.500000"));
+  // Its write end stays open here, so the output is read to its expected length, not to its end.
+  const std::string expected = filler + report("7", "Ann", "3.50", "3.500000");
+  std::string written(expected.size(), '\0');
+  std::size_t got = 0;
+  for (ssize_t now; got < written.size() && (now = read(out.read_end, &written[got], written.size() - got)) > 0;) {
+    got += static_cast<std::size_t>(now);
+  }
+  EXPECT_EQ(written.substr(0, got), expected);
   EXPECT_EQ(read_all(err.read_end), "");
   EXPECT_EQ(child.wait(), 0);
-  for (int fd : {out.read_end, err.read_end}) close(fd);
+  // The flag belongs to the stream, which others share: it is left as it was.
+  EXPECT_NE(fcntl(out.write_end, F_GETFL) & O_NONBLOCK, 0);
+  for (int fd : {out.write_end, out.read_end, err.read_end}) close(fd);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 # Usage: windows_console_test.sh WINE PROGRAM.exe name|outside-the-bmp|ctrl-z
 # (WINEPREFIX set, its wineserver running)
 set -eu
+. "$(dirname "$0")/dialogue_text.sh"
 wine=$1 program=$2 case=$3
 scratch=$(mktemp -d)
 server=record-echo-console-$$
@@ -14,12 +15,6 @@ trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # Long enough for Wine's first start; a screen that goes wrong fails at once.
 deadline_seconds=30
-
-report() { # no, name, avg with two decimals, avg with six, line end
-  printf 'program by : Kelvadon No.23%sInput No:%sInput Your Name :%sInput Your avg :' "$5" "$5" "$5"
-  printf '%sYour No. %s %sYour Name %s %sAvg %s %s --------------------' "$5" "$1" "$5" "$2" "$5" "$3" "$5"
-  printf '%s------ %s %s------ %s %s------ %s ' "$5" "$2" "$5" "$1" "$5" "$4"
-}
 
 start() { # shell command run in the terminal
   tmux -L "$server" -u new-session -d -x 120 -y 50 "$1; echo status=\$?; sleep 600"
@@ -48,8 +43,12 @@ type_line() { tmux -L "$server" send-keys -l "$1" && tmux -L "$server" send-keys
 
 run=$(printf '%s' "$wine" | sed "s/'/'\\\\''/g")
 exe=$(printf '%s' "$program" | sed "s/'/'\\\\''/g")
-prompt_1='program by : Kelvadon No.23
-Input No:'
+# What the screen shows: the fixture's lines, with each answer typed after its
+# prompt and echoed with its line break, and the shell's line after the report.
+lines=$(dialogue_lines 7 '李Zoë' 3.50 3.500000)
+line() { printf '%s\n' "$lines" | sed -n "$1p"; }
+prompt_1="$(line 1)
+$(line 2)"
 case $case in
   name)
     # Typed text beyond the console's code page comes back as typed, in both blocks.
@@ -58,22 +57,21 @@ case $case in
     type_line 7
     expect_screen "$prompt_1"'7
 
-Input Your Name :'
+'"$(line 3)"
     type_line '李Zoë'
     expect_screen "$prompt_1"'7
 
-Input Your Name :李Zoë
+'"$(line 3)"'李Zoë
 
-Input Your avg :'
+'"$(line 4)"
     type_line 3.5
     expect_screen "$prompt_1"'7
 
-Input Your Name :李Zoë
+'"$(line 3)"'李Zoë
 
-Input Your avg :3.5
+'"$(line 4)"'3.5
 
-'"$(report 7 '李Zoë' 3.50 3.500000 '
-' | sed -n '/^Your No/,$p')"'
+'"$(printf '%s\n' "$lines" | sed -n '5,$p')"'
 status=0'
     ;;
   outside-the-bmp)
@@ -89,7 +87,7 @@ status=0'
 ��
 3.5
 status=0'
-    expected=$(report 7 '😀' 3.50 3.500000 "$(printf '\r\n_')" | sed 's/_//g')
+    expected=$(dialogue_report 7 '😀' 3.50 3.500000 crlf)
     if [ "$(cat "$scratch/out")" != "$expected" ]; then
       echo "expected in the file:" >&2; printf '%s' "$expected" | od -c >&2
       echo "the file:" >&2; od -c "$scratch/out" >&2
@@ -102,12 +100,10 @@ status=0'
     start "stty susp undef; '$run' '$exe'"
     expect_screen "$prompt_1"
     tmux -L "$server" send-keys C-z Enter
+    empty=$(dialogue_lines 0 '' 0.00 0.000000)
     expect_screen "$prompt_1"'^Z
 
-Input Your Name :
-Input Your avg :
-'"$(report 0 '' 0.00 0.000000 '
-' | sed -n '/^Your No/,$p')"'
+'"$(printf '%s\n' "$empty" | sed -n '3,$p')"'
 status=0'
     ;;
   *)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogue.h"
+#include "dialogue_text.h"
 
 namespace {
 
@@ -117,10 +118,7 @@ std::string expected_report(const Record& record, std::size_t name_length) {
   std::snprintf(avg_2, sizeof avg_2, "%.2f", double{record.avg});
   std::snprintf(avg_6, sizeof avg_6, "%f", double{record.avg});
   // The report writes the name up to its first zero byte, as "%s" does.
-  const std::string shown = name.substr(0, name.find('\0'));
-  return std::string("program by : Kelvadon No.23\nInput No:\nInput Your Name :\nInput Your avg :") +
-         "\nYour No. " + number + " \nYour Name " + shown + " \nAvg " + avg_2 + " \n --------------------" +
-         "\n------ " + shown + " \n------ " + number + " \n------ " + avg_6 + " ";
+  return record_echo_test::report(number, name.substr(0, name.find('\0')), avg_2, avg_6);
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ class InputCursor {
 // deadlock against a full output pipe.
 void exchange(int to_child, int from_out, int from_err, const Input& input, RunResult& result) {
   InputCursor cursor(input);
+  // Never blocked writing, so that the outputs are always drained: a program
+  // (or the next command of a script) may write while input is still coming.
+  check(fcntl(to_child, F_SETFL, fcntl(to_child, F_GETFL) | O_NONBLOCK) == 0, "fcntl");
   if (cursor.done()) {
     close(to_child);
     to_child = -1;
@@ -96,7 +99,7 @@ void exchange(int to_child, int from_out, int from_err, const Input& input, RunR
       const ssize_t wrote = write(to_child, cursor.data(), cursor.size());
       if (wrote > 0) cursor.advance(static_cast<std::size_t>(wrote));
       // The program may stop reading early; what it left unread is its business.
-      if (wrote < 0 || cursor.done()) {
+      if ((wrote < 0 && errno != EAGAIN) || cursor.done()) {
         close(to_child);
         to_child = -1;
       }

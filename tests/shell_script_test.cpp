@@ -52,6 +52,19 @@ TEST(ShellScript, NextCommandReadsWhatTheAnswersLeft) {
   }
 }
 
+// A pipe cannot be rewound: what the program read ahead is gone, but never
+// more than its 64 KiB buffer; the rest is the next command's.
+TEST(ShellScript, PipeLosesAtMostTheReadAhead) {
+  constexpr std::size_t kReadAhead = 64 * 1024;
+  std::string rest;
+  for (int i = 0; rest.size() < 4 * kReadAhead; ++i) rest += std::to_string(i) + "\n";
+  const std::string input = "7 Ann 3.5\n" + rest;
+  const RunResult result = run_in_shell("{ \"$@\" >/dev/null; cat; }", input);
+  EXPECT_EQ(result.exit_status, 0);
+  ASSERT_GE(result.out.size() + kReadAhead, input.size());
+  EXPECT_EQ(result.out, input.substr(input.size() - result.out.size()));
+}
+
 // Output that fails at the first prompt stops the program before its first
 // read, so the next command gets the whole file.
 TEST(ShellScript, NextCommandReadsEverythingAfterAWriteError) {

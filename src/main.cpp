@@ -16,6 +16,8 @@ constexpr size_t kInputBufferSize = 64 * 1024;
 static_assert(kInputBufferSize >= kMaxLookahead, "a conversion's lookahead must fit in the buffer");
 // The whole report fits, so a run writes at most once per prompt and once at the end.
 constexpr size_t kOutputBufferSize = 1024;
+static_assert(kOutputBufferSize <= kMaxConsoleWrite && kMaxPrinted <= kMaxConsoleWrite,
+              "each write must reach a console whole");
 
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;

@@ -37,20 +37,15 @@ long raw_read(int fd, void* into, size_t capacity) {
   return _read(fd, into, static_cast<unsigned>(capacity < kMaxTransfer ? capacity : kMaxTransfer));
 }
 long raw_write(int fd, const void* data, size_t size) {
-  const size_t transfer = size < kMaxTransfer ? size : kMaxTransfer;
   if (void* const console = console_of_stream(fd)) {
-    return write_console(fd, console, data, transfer) ? static_cast<long>(transfer) : -1;
+    const size_t transfer = size < kMaxConsoleWrite ? size : kMaxConsoleWrite;
+    return write_console(console, data, transfer) ? static_cast<long>(transfer) : -1;
   }
-  return _write(fd, data, static_cast<unsigned>(transfer));
+  return _write(fd, data, static_cast<unsigned>(size < kMaxTransfer ? size : kMaxTransfer));
 }
 // Windows has no non-blocking standard streams to wait on.
 bool waited_until_ready(int, bool) { return false; }
-int raw_close(int fd) {
-  void* const console = console_of_stream(fd);
-  const bool finished = console == nullptr || finish_console(fd, console);
-  const int closed = _close(fd);
-  return finished ? closed : -1;
-}
+int raw_close(int fd) { return _close(fd); }
 #else
 long raw_read(int fd, void* into, size_t capacity) { return read(fd, into, capacity); }
 long raw_write(int fd, const void* data, size_t size) { return write(fd, data, size); }

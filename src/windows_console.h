@@ -6,6 +6,8 @@
 
 #include <stddef.h>
 
+#include "platform.h"
+
 namespace record_echo {
 
 // The console behind a standard stream, or null where the stream is no console.
@@ -15,11 +17,8 @@ void* console_of(int fd);
 // ends input, as at any Windows console. capacity must be at least 8.
 long read_console(void* console, void* into, size_t capacity);
 
-// As write_all. A character that the end of `data` cuts is held back until the
-// next write or the close.
-bool write_console(int fd, void* console, const void* data, size_t size);
-
-// Writes what a cut character held back (as U+FFFD, since nothing completes it).
-bool finish_console(int fd, void* console);
+// As write_all, for 1 to kMaxConsoleWrite bytes, converted whole: bytes that
+// are not UTF-8 show as U+FFFD.
+bool write_console(void* console, const void* data, size_t size);
 
 }  // namespace record_echo

@@ -4,7 +4,8 @@
 # a terminal (tmux) with a UTF-8 locale, each answer typed once its prompt is
 # on the screen. A shell line after the program shows its exit status, on a
 # line of its own only if the report ended with a line feed.
-# Usage: windows_console_test.sh WINE PROGRAM.exe name|outside-the-bmp|ctrl-z
+# Usage: windows_console_test.sh WINE PROGRAM.exe CASE, with CASE one of
+#   name outside-the-bmp pair-cut-by-a-read not-utf-8 ctrl-z
 # (WINEPREFIX set, its wineserver running)
 set -eu
 . "$(dirname "$0")/dialogue_text.sh"
@@ -38,6 +39,23 @@ expect_screen() {
   done
   printf 'expected:\n%s\nscreen so far:\n%s\n' "$expected" "$shown" >&2
   exit 1
+}
+# The program's status line, whatever else the screen shows.
+wait_for_status() {
+  waited=0
+  until screen | grep -q '^status='; do
+    [ "$waited" -lt $((deadline_seconds * 10)) ] || { echo "the program did not end:" >&2; screen >&2; exit 1; }
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+}
+# The report in the file the program wrote (CR LF: a file is written in text mode).
+expect_file() {
+  if [ "$(cat "$scratch/out")" != "$1" ]; then
+    echo "expected in the file:" >&2; printf '%s' "$1" | od -c >&2
+    echo "the file:" >&2; od -c "$scratch/out" >&2
+    exit 1
+  fi
 }
 type_line() { tmux -L "$server" send-keys -l "$1" && tmux -L "$server" send-keys Enter; }
 
@@ -87,12 +105,27 @@ status=0'
 ��
 3.5
 status=0'
-    expected=$(dialogue_report 7 '😀' 3.50 3.500000 crlf)
-    if [ "$(cat "$scratch/out")" != "$expected" ]; then
-      echo "expected in the file:" >&2; printf '%s' "$expected" | od -c >&2
-      echo "the file:" >&2; od -c "$scratch/out" >&2
-      exit 1
-    fi
+    expect_file "$(dialogue_report 7 '😀' 3.50 3.500000 crlf)"
+    ;;
+  pair-cut-by-a-read)
+    # A read of the console takes 4096 UTF-16 units at most: the answers on one
+    # line, spaced so that the read ends between the two halves of the name's
+    # pair. It must still reach the file whole.
+    start "'$run' '$exe' >'$scratch/out'"
+    expect_screen ''
+    sleep 1
+    tmux -L "$server" send-keys -l "7$(printf '%4094s' '')😀 3.5"
+    tmux -L "$server" send-keys Enter
+    wait_for_status
+    expect_file "$(dialogue_report 7 '😀' 3.50 3.500000 crlf)"
+    ;;
+  not-utf-8)
+    # Bytes from a file that are not UTF-8 show as U+FFFD on the console, and
+    # cost nothing of the report.
+    printf '7 A\377\376B 3.5\n' >"$scratch/answers"
+    start "'$run' '$exe' <'$scratch/answers'"
+    expect_screen "$(dialogue_report 7 'A��B' 3.50 3.500000)"'
+status=0'
     ;;
   ctrl-z)
     # Ctrl-Z then Enter ends input at the console; the terminal's own suspend
@@ -107,7 +140,7 @@ status=0'
 status=0'
     ;;
   *)
-    echo "usage: windows_console_test.sh WINE PROGRAM.exe name|outside-the-bmp|ctrl-z" >&2
+    echo "windows_console_test.sh: no case $case" >&2
     exit 2
     ;;
 esac

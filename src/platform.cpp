@@ -70,11 +70,14 @@ int raw_close(int fd) { return close(fd); }
 
 #ifdef _WIN32
 void prepare_standard_streams() {
-  for (int fd = 0; fd < kStandardStreams; ++fd) consoles[fd] = console_of(fd);
-  // Text mode would end piped input at a 0x1A byte and would make file offsets
-  // differ from the bytes counted; CR is white space to every read anyway. A
-  // console is read as text of its own.
-  if (consoles[kStandardInput] == nullptr) _setmode(kStandardInput, _O_BINARY);
+  // Files and pipes carry bytes as given, the same as on any other system:
+  // text mode would end input at a 0x1A byte, make file offsets differ from
+  // the bytes counted, and write each line feed as CR LF. A console is text
+  // of its own.
+  for (int fd = 0; fd < kStandardStreams; ++fd) {
+    consoles[fd] = console_of(fd);
+    if (consoles[fd] == nullptr) _setmode(fd, _O_BINARY);
+  }
 }
 
 bool is_terminal(int fd) { return console_of_stream(fd) != nullptr; }

@@ -21,9 +21,8 @@ dialogue_lines() {
     }' "$dialogue_fixture"
 }
 
-# dialogue_report NO NAME AVG_2 AVG_6 [crlf]: the whole output for these
-# values, as written through a pipe (with CR LF for each line feed, if asked).
+# dialogue_report NO NAME AVG_2 AVG_6: the whole output for these values, as
+# written through a pipe or to a file.
 dialogue_report() {
-  dialogue_lines "$1" "$2" "$3" "$4" | awk -v crlf="${5:-}" '
-    { printf "%s%s", (NR > 1 ? (crlf == "crlf" ? "\r\n" : "\n") : ""), $0 }'
+  dialogue_lines "$1" "$2" "$3" "$4" | awk '{ printf "%s%s", (NR > 1 ? "\n" : ""), $0 }'
 }

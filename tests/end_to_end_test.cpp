@@ -25,7 +25,7 @@ class EndToEnd : public testing::TestWithParam<Case> {};
 TEST_P(EndToEnd, WritesTheExactReport) {
   const Case& c = GetParam();
   const RunResult result = run_with_input(program_command(), c.input);
-  EXPECT_EQ(normalized_output(result.out), report(c.no, c.name, c.avg_2, c.avg_6));
+  EXPECT_EQ(result.out, report(c.no, c.name, c.avg_2, c.avg_6));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_status, 0);
 }
@@ -111,7 +111,7 @@ TEST(EndToEndExact, CanonicalRunIsTheFullTranscript) {
   EXPECT_EQ(expected.size(), 170u);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 10);
   EXPECT_EQ(expected.substr(expected.size() - 10), " 3.500000 ");
-  EXPECT_EQ(normalized_output(result.out), expected);
+  EXPECT_EQ(result.out, expected);
   EXPECT_EQ(result.exit_status, 0);
 }
 
@@ -119,7 +119,7 @@ TEST(EndToEndExact, ArgumentsAreIgnored) {
   std::vector<std::string> command = program_command();
   command.insert(command.end(), {"--help", "-x", "file.txt"});
   const RunResult result = run_with_input(command, "7 Ann 3.5");
-  EXPECT_EQ(normalized_output(result.out), report("7", "Ann", "3.50", "3.500000"));
+  EXPECT_EQ(result.out, report("7", "Ann", "3.50", "3.500000"));
   EXPECT_EQ(result.exit_status, 0);
 }
 
@@ -152,7 +152,7 @@ TEST(EndToEndLarge, LongRunsOfInput) {
   };
   for (const LargeCase& c : cases) {
     const RunResult result = run_with_input(program_command(), c.input, measure);
-    EXPECT_EQ(normalized_output(result.out), c.expected) << c.title;
+    EXPECT_EQ(result.out, c.expected) << c.title;
     EXPECT_EQ(result.exit_status, 0) << c.title;
     if (measured) {
       EXPECT_GT(short_run_kib, 0);

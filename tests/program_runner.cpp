@@ -134,16 +134,6 @@ bool testing_the_built_program() {
   return environment("RECORD_ECHO_COMMAND").empty() && environment("RECORD_ECHO_LAUNCHER").empty();
 }
 
-std::string normalized_output(std::string out) {
-  if (environment("RECORD_ECHO_TEXT_MODE") != "crlf") return out;
-  std::string result;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n') continue;
-    result += out[i];
-  }
-  return result;
-}
-
 Pipe make_pipe() {
   int ends[2];
   check(pipe(ends) == 0, "pipe");

@@ -25,9 +25,6 @@ std::vector<std::string> program_command();
 // directly, so that it can be measured and have faults injected.
 bool testing_the_built_program();
 
-// Where RECORD_ECHO_TEXT_MODE=crlf says the program's platform writes each line
-// feed as CR LF (Windows text mode), that is mapped back; all else stays exact.
-std::string normalized_output(std::string out);
 
 // Input given as parts, each repeated, so that a large input need not be held.
 struct InputPart {

@@ -49,7 +49,7 @@ wait_for_status() {
     waited=$((waited + 1))
   done
 }
-# The report in the file the program wrote (CR LF: a file is written in text mode).
+# The report in the file the program wrote, byte for byte.
 expect_file() {
   if [ "$(cat "$scratch/out")" != "$1" ]; then
     echo "expected in the file:" >&2; printf '%s' "$1" | od -c >&2
@@ -105,7 +105,7 @@ status=0'
 ��
 3.5
 status=0'
-    expect_file "$(dialogue_report 7 '😀' 3.50 3.500000 crlf)"
+    expect_file "$(dialogue_report 7 '😀' 3.50 3.500000)"
     ;;
   pair-cut-by-a-read)
     # A read of the console takes 4096 UTF-16 units at most: the answers on one
@@ -117,7 +117,7 @@ status=0'
     tmux -L "$server" send-keys -l "7$(printf '%4094s' '')😀 3.5"
     tmux -L "$server" send-keys Enter
     wait_for_status
-    expect_file "$(dialogue_report 7 '😀' 3.50 3.500000 crlf)"
+    expect_file "$(dialogue_report 7 '😀' 3.50 3.500000)"
     ;;
   not-utf-8)
     # Bytes from a file that are not UTF-8 show as U+FFFD on the console, and

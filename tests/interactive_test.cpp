@@ -13,6 +13,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "program_runner.h"
 
@@ -24,7 +25,7 @@ namespace {
 constexpr auto kQuietDeadline = std::chrono::seconds(5);
 
 // The canonical answers, each typed once the screen shows all before it.
-const char* const kAnswers[] = {"7\n", "Ann\n", "3.5\n"};
+const std::vector<std::string> kAnswers = {"7", "Ann", "3.5"};
 
 // Reads from `fd` until `seen` is `expected`. Fails at once where what is seen
 // departs from it, or when nothing more arrives for a while, showing both.
@@ -71,8 +72,7 @@ bool open_descriptors(int pid, std::set<int>& fds) {
 
 // The screen once `typed` answers are in, with CR LF as a terminal shows it.
 std::string terminal_screen(std::size_t typed, bool finished) {
-  const std::vector<std::string> answers = {"7", "Ann", "3.5"};
-  return with_crlf(record_echo_test::terminal_screen(answers, typed, finished, "7", "Ann", "3.50", "3.500000"));
+  return with_crlf(record_echo_test::terminal_screen(kAnswers, typed, finished, "7", "Ann", "3.50", "3.500000"));
 }
 
 TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
@@ -89,7 +89,7 @@ TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
   std::string screen;
   for (std::size_t typed = 0; typed < kPrompts; ++typed) {
     ASSERT_TRUE(read_until(master, screen, terminal_screen(typed, false)));
-    const std::string answer = kAnswers[typed];
+    const std::string answer = kAnswers[typed] + "\n";
     ASSERT_EQ(write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
   }
   // At a terminal the report ends with a line feed, so the shell's prompt starts a line.
@@ -123,7 +123,7 @@ TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
         std::cout << "its descriptors are not checked: no /proc here\n";
       }
     }
-    const std::string answer = kAnswers[typed];
+    const std::string answer = kAnswers[typed] + "\n";
     ASSERT_EQ(write(to_program.write_end, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
   }
   // Through a pipe the report's bytes alone: no line feed after it.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-/* The reference to beat: the same dialogue in plain C stdio, nothing else. */
+/* The reference to beat: the same dialogue in plain C stdio, nothing else.
+   NAME_CAPACITY and NAME_BYTES come from the build: the program's own figures. */
 #include <stdio.h>
 
+#define TEXT(x) #x
+#define WORD_OF_AT_MOST(bytes) "%" TEXT(bytes) "s"
+
 int no;
-char name[30];
+char name[NAME_CAPACITY];
 float avg;
 
 int main(void) {
@@ -11,7 +15,7 @@ int main(void) {
   printf("\nInput No:");
   scanf("%d", &no);
   printf("\nInput Your Name :");
-  scanf("%29s", name);
+  scanf(WORD_OF_AT_MOST(NAME_BYTES), name);
   printf("\nInput Your avg :");
   scanf("%f", &avg);
   printf("\nYour No. %d ", no);

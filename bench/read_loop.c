@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The floor for any program that must look at every byte of its input: 64 KiB
-// reads into one buffer until end of input, and nothing else.
+// The floor for any program that must look at every byte of its input: reads
+// of the program's own size (READ_AHEAD_KIB, from the build) into one buffer
+// until end of input, and nothing else.
 #include <unistd.h>
 
 int main(void) {
-  static char buffer[64 * 1024];
+  static char buffer[READ_AHEAD_KIB * 1024];
   ssize_t got;
   while ((got = read(0, buffer, sizeof buffer)) > 0) {
   }

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Shared by the musl toolchain files, which set RECORD_ECHO_MUSL_TRIPLE and the
-# compilers first. The program's sources include only C headers, so they are
+# Included by cmake/target.cmake for a tarball, which sets RECORD_ECHO_MUSL_TRIPLE
+# and the compilers first. The program's sources include only C headers, so they are
 # compiled against musl's headers (and the compiler's own) with no C++ library
 # at all, and linked as a static-pie program from musl's start files and C
 # library: no dynamic loader, no shared library, one file that runs on any
@@ -10,7 +10,7 @@ set(musl_include /usr/include/${RECORD_ECHO_MUSL_TRIPLE})
 set(musl_lib /usr/lib/${RECORD_ECHO_MUSL_TRIPLE})
 foreach(musl_file ${musl_include}/stdio.h ${musl_lib}/rcrt1.o ${musl_lib}/libc.a)
   if(NOT EXISTS ${musl_file})
-    message(FATAL_ERROR "musl for ${RECORD_ECHO_MUSL_TRIPLE} is not installed (${musl_file} is missing): ${RECORD_ECHO_MUSL_INSTALL}")
+    message(FATAL_ERROR "musl for ${RECORD_ECHO_MUSL_TRIPLE} is not installed (${musl_file} is missing): bash tools/require-tools.sh ${RECORD_ECHO_TARGET} installs it")
   endif()
 endforeach()
 

@@ -4,13 +4,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "input_limits.h"
 #include "reader.h"
 #include "writer.h"
 
 namespace record_echo {
-
-// Room for a name of 29 bytes and its terminating zero.
-inline constexpr size_t kNameCapacity = 30;
 
 // The three answers; zero (an empty name) until a read stores one.
 struct Record {

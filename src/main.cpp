@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "dialogue.h"
+#include "input_limits.h"
 #include "platform.h"
 
 namespace {
@@ -11,8 +12,7 @@ namespace {
 using namespace record_echo;
 
 constexpr char kProgramName[] = "record-echo";
-// Large reads make a long run of input cheap; the dialogue itself needs a few bytes.
-constexpr size_t kInputBufferSize = 64 * 1024;
+constexpr size_t kInputBufferSize = kReadAheadKiB * 1024;
 static_assert(kInputBufferSize >= kMaxLookahead, "a conversion's lookahead must fit in the buffer");
 // The whole report fits, so a run writes at most once per prompt and once at the end.
 constexpr size_t kOutputBufferSize = 1024;

@@ -3,9 +3,10 @@
 # Every example in a document, run against the built program: the document's
 # text must be what the program writes. An example starts at a line
 # "$ COMMAND" (or "> COMMAND", a Windows prompt) that runs record-echo:
-# - "$ record-echo" alone is the program typed at in a terminal, answered
-#   7, Ann and 3.5, each once it waits; the screen follows, and a line that is
-#   the prompt alone, which must start a line of its own;
+# - "$ record-echo" alone (or ./record-echo, record-echo.exe) is the program
+#   typed at in a terminal, answered 7, Ann and 3.5, each once it waits; the
+#   screen follows, and a line that is the prompt alone, which must start a
+#   line of its own;
 # - any other command (a pipe) runs as written; its output follows, up to a
 #   blank line or the end of the block.
 # Trailing white space is not compared: the examples show line ends with cat -e.
@@ -29,7 +30,7 @@ trimmed() { sed 's/[[:space:]]*$//' "$1"; }
 failures=0 examples=0
 check() { # line number, prompt, command, file of the lines shown
   local at=$1 prompt=$2 command=$3 expected=$4 actual=$scratch/actual
-  if [ "$command" = record-echo ] || [ "$command" = record-echo.exe ]; then
+  if [ -n "$terminal" ]; then
     "$typed_at_terminal" "$program" 7 Ann 3.5 >"$actual"
     printf '%s\n' "$prompt" >>"$actual"
   else
@@ -61,7 +62,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   elif [[ $line =~ ^([\$\>])\ (.*record-echo.*)$ ]]; then
     prompt=${BASH_REMATCH[1]} command=${BASH_REMATCH[2]} start=$number in_example=1
     terminal=
-    { [ "$command" = record-echo ] || [ "$command" = record-echo.exe ]; } && terminal=yes
+    case $command in record-echo | ./record-echo | record-echo.exe) terminal=yes ;; esac
     : >"$scratch/expected"
   fi
 done <"$scratch/shown"

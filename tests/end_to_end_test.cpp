@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "input_limits.h"
 #include "program_runner.h"
 
 namespace record_echo_test {
@@ -30,7 +31,15 @@ TEST_P(EndToEnd, WritesTheExactReport) {
   EXPECT_EQ(result.exit_status, 0);
 }
 
-const std::string kLongAscii = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ";  // 36 bytes
+// The bytes of a name that the program keeps.
+constexpr std::size_t kNameBytes = record_echo::kNameCapacity - 1;
+// Letters, more of them than a name keeps.
+const std::string kLongAscii = [] {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string text;
+  for (std::size_t i = 0; i < kNameBytes + 7; ++i) text += letters[i % letters.size()];
+  return text;
+}();
 const std::string kEAcute = "\xC3\xA9";
 
 std::string repeated(const std::string& piece, std::size_t times) {
@@ -66,16 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"clamped far above", "99999999999 a 0", "2147483647", "a", "0.00", "0.000000"},
         Case{"clamped below", "-99999999999999999999999 a 0", "-2147483648", "a", "0.00", "0.000000"},
         Case{"long ASCII name cut, rest dropped", "7 " + kLongAscii + " 2.5", "7",
-             kLongAscii.substr(0, 29), "2.50", "2.500000"},
-        Case{"name of exactly 29 bytes", "7 " + kLongAscii.substr(0, 29) + " 2.5", "7",
-             kLongAscii.substr(0, 29), "2.50", "2.500000"},
-        Case{"UTF-8 name cut between characters", "7 " + repeated(kEAcute, 20) + " 2.5", "7",
-             repeated(kEAcute, 14), "2.50", "2.500000"},
-        Case{"UTF-8 name cut after a whole character", "7 a" + repeated(kEAcute, 20) + " 2.5", "7",
-             "a" + repeated(kEAcute, 14), "2.50", "2.500000"},
+             kLongAscii.substr(0, kNameBytes), "2.50", "2.500000"},
+        Case{"name of exactly the bytes kept", "7 " + kLongAscii.substr(0, kNameBytes) + " 2.5", "7",
+             kLongAscii.substr(0, kNameBytes), "2.50", "2.500000"},
+        Case{"UTF-8 name cut between characters", "7 " + repeated(kEAcute, kNameBytes) + " 2.5", "7",
+             repeated(kEAcute, kNameBytes / 2), "2.50", "2.500000"},
+        Case{"UTF-8 name cut after a whole character", "7 a" + repeated(kEAcute, kNameBytes) + " 2.5", "7",
+             "a" + repeated(kEAcute, (kNameBytes - 1) / 2), "2.50", "2.500000"},
         Case{"UTF-8 name cut after a whole character, a stray byte next",
-             "7 " + kLongAscii.substr(0, 27) + kEAcute + "\x80 2.5", "7", kLongAscii.substr(0, 27) + kEAcute, "2.50",
-             "2.500000"},
+             "7 " + kLongAscii.substr(0, kNameBytes - 2) + kEAcute + "\x80 2.5", "7",
+             kLongAscii.substr(0, kNameBytes - 2) + kEAcute, "2.50", "2.500000"},
         Case{"special words by their first letter", "1 a xnf", "1", "a", "0.00", "0.000000"},
         Case{"single precision 87.65", "1 a 87.65", "1", "a", "87.65", "87.650002"},
         Case{"single precision 99.99", "1 a 99.99", "1", "a", "99.99", "99.989998"},
@@ -93,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
              "340282346638528859811704183484516925440.000000"},
         Case{"infinity", "1 a -Infinity", "1", "a", "-inf", "-inf"},
         Case{"not a number", "1 a nan", "1", "a", "nan", "nan"},
+        Case{"decimal comma", "7 Ann 3,5", "7", "Ann", "3.00", "3.000000"},
         Case{"letters as average", "1 a b", "1", "a", "0.00", "0.000000"},
         Case{"Ctrl-Z byte is data", "7 A\x1a" "B 3.5", "7", "A\x1a" "B", "3.50", "3.500000"}),
     [](const testing::TestParamInfo<Case>& param_info) {
@@ -128,7 +138,7 @@ TEST(EndToEndExact, ArgumentsAreIgnored) {
 // buffer that a long input fills.
 TEST(EndToEndLarge, LongRunsOfInput) {
   constexpr std::size_t kRunLength = 10 * 1000 * 1000;
-  constexpr long kInputBufferKib = 64;
+  constexpr long kInputBufferKib = static_cast<long>(record_echo::kReadAheadKiB);
   std::string why_not;
   const bool measured = own_memory_measurable(why_not);
   if (!measured) std::cout << "memory not checked: " << why_not << "\n";
@@ -142,7 +152,7 @@ TEST(EndToEndLarge, LongRunsOfInput) {
       {"digit run as number", {{"1", 1}, {"0", kRunLength}, {" Ann 3.5", 1}},
        report("2147483647", "Ann", "3.50", "3.500000")},
       {"word as name", {{"7 ", 1}, {"w", kRunLength}, {" 3.5", 1}},
-       report("7", std::string(29, 'w'), "3.50", "3.500000")},
+       report("7", std::string(kNameBytes, 'w'), "3.50", "3.500000")},
       {"white space before the answers", {{" ", kRunLength}, {"7\n", 1}, {"\n", kRunLength}, {"Ann 3.5", 1}},
        report("7", "Ann", "3.50", "3.500000")},
       {"fraction digits", {{"7 Ann 0.", 1}, {"3", kRunLength}, {" 9", 1}},

@@ -4,6 +4,8 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,44 @@ TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
   close(master);
   EXPECT_EQ(child.wait(), 0);
   EXPECT_EQ(screen, terminal_screen(3, true));
+}
+
+// Ctrl-C at a prompt: the terminal interrupts the program, which ends at once
+// by SIGINT, as a shell expects, and writes nothing more: no report.
+TEST(Interactive, CtrlCEndsTheProgramWithoutAReport) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(fcntl(master, F_SETFD, FD_CLOEXEC), 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  Child child = spawn(program_command(), terminal, terminal, terminal, Session::kNew);
+  close(terminal);
+
+  std::string screen;
+  ASSERT_TRUE(read_until(master, screen, terminal_screen(0, false)));
+  const char interrupt = '\x03';
+  ASSERT_EQ(write(master, &interrupt, 1), 1);
+  // A program that lives on waits for an answer: end it rather than wait too.
+  for (;;) {
+    pollfd ready = {master, POLLIN, 0};
+    const int waited = poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(kQuietDeadline).count()));
+    if (waited < 0 && errno == EINTR) continue;
+    if (waited == 0) {
+      kill(child.pid(), SIGKILL);
+      ADD_FAILURE() << "still running after Ctrl-C; screen:\n" << screen;
+      break;
+    }
+    char chunk[4096];
+    const ssize_t got = read(master, chunk, sizeof chunk);
+    if (got <= 0) break;
+    screen.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(master);
+  const int status = child.wait_status();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "wait status " << status;
+  EXPECT_EQ(screen.find("Your No."), std::string::npos) << screen;
 }
 
 TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,6 +176,9 @@ Child spawn(const std::vector<std::string>& command, int in, int out, int err, S
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    // A terminal as its streams becomes its controlling terminal, as a shell's
+    // is, so that the keys that send signals reach it.
+    if (session == Session::kNew && isatty(0)) ioctl(0, TIOCSCTTY, 0);
     close_all_but_the_standard_streams();
     signal(SIGPIPE, SIG_DFL);
     execvp(argv[0], argv.data());

@@ -4,7 +4,7 @@
 # names, each in SHA256SUMS; in the archives beside the program, the short
 # readme for its platform (packaging/README-windows.txt with CR LF in the zip,
 # packaging/README-linux.txt in the tarballs), the licence, and a manual page
-# whose foot names this version.
+# whose foot names this version (as text, in CR LF, in the zip).
 # Usage: release_contents_test.sh DIST VERSION
 set -euo pipefail
 dist=$1
@@ -35,7 +35,9 @@ sed 's/$/\r/' "$packaging/README-windows.txt" | cmp -s - "$windows/README.txt" |
 for readme in "$packaging"/README-*.txt; do
   [ "$(wc -c <"$readme")" -le "$readme_limit" ] || fail "$readme is over $readme_limit bytes"
 done
-if grep -qv $'\r$' "$windows/README.txt" || grep -qv $'\r$' "$windows/LICENSE.txt"; then
+grep -q '^EXIT STATUS' "$windows/record-echo.txt" || fail "the zip lacks the manual page as text"
+if grep -qv $'\r$' "$windows/README.txt" || grep -qv $'\r$' "$windows/LICENSE.txt" ||
+   grep -qv $'\r$' "$windows/record-echo.txt"; then
   fail "a line in the zip's text files does not end in CR LF"
 fi
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # What tools/release and cpack tell a releaser who lacks something, each in a
 # scratch copy that changes nothing on this machine.
-# Usage: release_script_test.sh SOURCE_DIR missing-tools|no-maintainer|cpack-no-maintainer
+# Usage: release_script_test.sh SOURCE_DIR CASE (the cases are below)
 set -euo pipefail
 source_dir=$1
 scratch=$(mktemp -d)
@@ -20,13 +20,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 case $2 in
   missing-tools)
     # Not root, with an apt-get that must not be run: the list and the command instead.
+    unreleased_tree
+    printf '%s\n' 'sh | dash | probe' 'no-such-tool-a | package-a | probe' \
+      '/no/such/file | package-b:arm64 | probe' >>"$scratch/tree/tools/packages"
     mkdir "$scratch/bin"
     printf '#!/bin/sh\necho 1000\n' >"$scratch/bin/id"
     printf '#!/bin/sh\ntouch "%s/apt-get-ran"\n' "$scratch" >"$scratch/bin/apt-get"
     chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get"
     status=0
-    PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh &&
-      require_tools release sh:dash no-such-tool-a:package-a /no/such/file:package-b:arm64' sh "$source_dir" \
+    PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh && require release probe' sh "$scratch/tree" \
       >"$scratch/out" 2>&1 || status=$?
     cat "$scratch/out"
     [ "$status" -ne 0 ] || fail "succeeded with tools missing"
@@ -34,6 +36,21 @@ case $2 in
     grep -qx 'release: missing: package-a package-b:arm64' "$scratch/out" || fail "did not list the missing packages"
     grep -qx 'release: install them with: dpkg --add-architecture arm64 \&\& apt-get update \&\& apt-get install package-a package-b:arm64 (as root, or with sudo)' \
       "$scratch/out" || fail "did not give the install command"
+    ;;
+  targets-extra-field | targets-renamed-column | packages-missing-field)
+    # A list of another shape is refused, naming the file and line, before anything is built.
+    unreleased_tree
+    case $2 in
+      targets-extra-field) sed -i 's/^\(linux-s390x .*\)$/\1 | extra/' "$scratch/tree/packaging/targets" ;;
+      targets-renamed-column) sed -i 's/^target \( *\)| kind /target \1| sort /' "$scratch/tree/packaging/targets" ;;
+      packages-missing-field) sed -i 's/^\(cmake *| cmake *\)| build$/\1/' "$scratch/tree/tools/packages" ;;
+    esac
+    status=0
+    (cd "$scratch/tree" && RECORD_ECHO_MAINTAINER='A B <a@b.c>' bash tools/release) >"$scratch/out" 2>&1 || status=$?
+    cat "$scratch/out"
+    [ "$status" -ne 0 ] || fail "released from a list of another shape"
+    grep -qE '(packaging/targets|tools/packages):[0-9]+: ' "$scratch/out" || fail "did not name the file and line"
+    [ ! -e "$scratch/tree/build-release" ] || fail "built something first"
     ;;
   no-maintainer)
     unreleased_tree

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "input_limits.h"
 #include "program_runner.h"
 
 namespace record_echo_test {
@@ -33,6 +34,7 @@ const RestCase kRestCases[] = {
     {"letters at the number prompt", "abc\n2.5\nx y\n", "\nx y\n"},
     {"a fraction as the number", "12.5\n4\nnext\n", "\nnext\n"},
     {"an incomplete exponent", "7 Ann 1e+\nnext", "e+\nnext"},
+    {"a decimal comma", "7 Ann 3,5\nnext", ",5\nnext"},
     {"a failed read looked ahead", "7 Ann \n\n +inx tail", "+inx tail"},
     {"an over-long name", "7 abcdefghijklmnopqrstuvwxyz0123456789 3.5 tail", " tail"},
     {"long white space after the answers", "7 Ann 3.5" + kLongWhiteSpace + "tail", kLongWhiteSpace + "tail"},
@@ -53,9 +55,9 @@ TEST(ShellScript, NextCommandReadsWhatTheAnswersLeft) {
 }
 
 // A pipe cannot be rewound: what the program read ahead is gone, but never
-// more than its 64 KiB buffer; the rest is the next command's.
+// more than it reads at a time; the rest is the next command's.
 TEST(ShellScript, PipeLosesAtMostTheReadAhead) {
-  constexpr std::size_t kReadAhead = 64 * 1024;
+  constexpr std::size_t kReadAhead = record_echo::kReadAheadKiB * 1024;
   std::string rest;
   for (int i = 0; rest.size() < 4 * kReadAhead; ++i) rest += std::to_string(i) + "\n";
   const std::string input = "7 Ann 3.5\n" + rest;

@@ -7,6 +7,8 @@ add_library(record_echo_program_runner STATIC program_runner.cpp)
 target_compile_definitions(record_echo_program_runner PRIVATE RECORD_ECHO_PATH="$<TARGET_FILE:record-echo>")
 target_link_libraries(record_echo_program_runner PRIVATE record_echo_warnings
   PUBLIC record_echo_sanitizers record_echo_dialogue_text)
+# The program's figures (src/input_limits.h), which the tests take by name.
+target_include_directories(record_echo_program_runner PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_features(record_echo_program_runner PUBLIC cxx_std_20)
 add_dependencies(record_echo_program_runner record-echo)
 

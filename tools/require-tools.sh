@@ -1,27 +1,63 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Sourced by the project's scripts. require_tools NAME TOOL:PACKAGE...: where
-# a tool is missing, installs its Debian package if this runs as root with
-# apt-get; otherwise names what is missing and the command that installs it,
-# and fails. A TOOL that starts with / is a file that must exist. Without the
-# packages' recommendations: with i386 or armhf added, wine64's would bring
-# wine32, which this kernel cannot run and which breaks wine.
-require_tools() {
-  local who=$1 tool_package tool missing=()
+# What the project's scripts need, from tools/packages. Sourced, it gives
+#   require WHO NAME...  where each NAME is a group of tools/packages ("build",
+#                        "release", a stage of .ci/run) or a target of
+#                        packaging/targets (the tools to make its file), or
+#                        TARGET:check (the tools to run its program here);
+#   require_tools WHO TOOL...  for tools named one by one.
+# Where a tool is missing, it installs its package if this runs as root with
+# apt-get; otherwise it names what is missing and the command that installs
+# it, and fails. Run as a script, it does the same for the NAMEs given:
+#   bash tools/require-tools.sh linux-s390x windows
+# Packages come without their recommendations: with i386 or armhf added,
+# wine64's would bring wine32, which this kernel cannot run and which breaks wine.
+source "$(dirname "${BASH_SOURCE[0]}")/targets.sh"
+
+require() {
+  local who=$1 name tools=() rows known
   shift
-  for tool_package in "$@"; do
-    tool=${tool_package%%:*}
-    if [ "${tool#/}" != "$tool" ]; then
-      [ -e "$tool" ] || missing+=("${tool_package#*:}")
+  rows=$(packages) || return 1
+  known=$(target_names) || return 1
+  for name in "$@"; do
+    if grep -qxF "${name%:check}" <<<"$known"; then
+      if [ "${name%:check}" != "$name" ]; then
+        tools+=($(target_tools "${name%:check}" check)) || return 1
+      else
+        tools+=($(target_tools "$name" build)) || return 1
+      fi
+    elif awk -F '\t' -v group="$name" '{ n = split($3, g, " "); for (i = 1; i <= n; i++) if (g[i] == group) found = 1 }
+                                     END { exit !found }' <<<"$rows"; then
+      tools+=($(awk -F '\t' -v group="$name" '{ n = split($3, g, " "); for (i = 1; i <= n; i++) if (g[i] == group) print $1 }' <<<"$rows"))
     else
-      command -v "$tool" >/dev/null || missing+=("${tool_package#*:}")
+      echo "$who: $name is neither a group of $packages_file nor a target of $targets_file" >&2
+      return 1
+    fi
+  done
+  require_tools "$who" ${tools[@]+"${tools[@]}"}
+}
+
+require_tools() {
+  local who=$1 tool package rows missing=()
+  shift
+  rows=$(packages) || return 1
+  for tool in "$@"; do
+    package=$(awk -F '\t' -v tool="$tool" '$1 == tool { print $2; exit }' <<<"$rows")
+    if [ -z "$package" ]; then
+      echo "$who: $packages_file names no package for $tool" >&2
+      return 1
+    fi
+    if [ "${tool#/}" != "$tool" ]; then
+      compgen -G "$tool" >/dev/null || missing+=("$package")
+    else
+      command -v "$tool" >/dev/null || missing+=("$package")
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
   # A package of another architecture (musl-dev:arm64) needs that architecture added first.
-  local package architectures=() add_architectures=""
-  for package in "${missing[@]}"; do
-    [ "${package#*:}" != "$package" ] && architectures+=("${package#*:}")
-  done
+  local architectures=() add_architectures=""
+  mapfile -t architectures < <(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*://p' | awk '!seen[$0]++')
   for package in ${architectures[@]+"${architectures[@]}"}; do
     add_architectures+="dpkg --add-architecture $package && "
   done
@@ -37,3 +73,9 @@ require_tools() {
   echo "$who: install them with: ${add_architectures}apt-get update && apt-get install ${missing[*]} (as root, or with sudo)" >&2
   return 1
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  [ $# -gt 0 ] || { echo "usage: bash tools/require-tools.sh GROUP|TARGET|TARGET:check..." >&2; exit 2; }
+  require require-tools "$@"
+fi

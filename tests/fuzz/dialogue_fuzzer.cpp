@@ -77,7 +77,7 @@ std::size_t check_name(Text& text, const char (&name)[kNameCapacity]) {
     require(std::memcmp(name, word.data(), word.size()) == 0 && name[word.size()] == '\0', "name is not the word");
     return word.size();
   }
-  // A cut keeps the first 29 bytes, less the start of a character it would split.
+  // A cut keeps the first kMaxKept bytes, less the start of a character it would split.
   std::size_t kept = kMaxKept;
   while (kept > 0 && !(name[kept] == '\0' && std::memcmp(name, word.data(), kept) == 0)) --kept;
   require(std::memcmp(name, word.data(), kept) == 0 && name[kept] == '\0', "name is not a prefix of the word");

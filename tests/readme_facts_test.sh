@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The README's figures and install table, against where each is defined: the
+# name's bytes and the read-ahead (src/input_limits.h, through the build), the
+# canonical run's size (tests/fixtures/dialogue.txt) and the release's files
+# (packaging/targets). A difference names the README's sentence.
+# Usage: readme_facts_test.sh README NAME_BYTES READ_AHEAD_KIB
+set -euo pipefail
+readme=$1 name_bytes=$2 read_ahead_kib=$3
+source "$(dirname "$0")/../tools/targets.sh"
+source "$(dirname "$0")/dialogue_text.sh"
+failures=0
+
+# figure DESCRIPTION PATTERN EXPECTED: the number in the README's sentence
+# that matches PATTERN (NUMBER standing for it) must be EXPECTED.
+figure() {
+  local description=$1 pattern=${2//NUMBER/([0-9]+)} expected=$3 text stated
+  text=$(tr '\n' ' ' <"$readme" | tr -s ' ')
+  if ! [[ $text =~ $pattern ]]; then
+    echo "$readme: no sentence states $description as \"${2//NUMBER/N}\"; say it so again, or change this test" >&2
+    failures=$((failures + 1))
+    return
+  fi
+  stated=${BASH_REMATCH[1]}
+  if [ "$stated" != "$expected" ]; then
+    echo "$readme: \"${BASH_REMATCH[0]}\" states $description as $stated; it is $expected" >&2
+    failures=$((failures + 1))
+  fi
+}
+figure "the bytes of a name that are kept" "At most NUMBER bytes are kept" "$name_bytes"
+figure "the read-ahead" "\\(up to NUMBER KiB\\)" "$read_ahead_kib"
+figure "the canonical run's size" "the program writes exactly NUMBER bytes" \
+  "$(dialogue_report 7 Ann 3.50 3.500000 | wc -c)"
+
+# The install table: one row per target, in its order, each naming its file.
+expected_table=$(targets | while IFS=$'\t' read -r target kind processor prefix musl emulator platform; do
+  printf '| %s | `%s` |\n' "$platform" "$(target_file "$target" VERSION)"
+done)
+stated_table=$(sed -n '/^## Install/,/^## /p' "$readme" | grep '^| ' | sed '1,2d')
+if [ "$stated_table" != "$expected_table" ]; then
+  diff <(echo "$stated_table") <(echo "$expected_table") >&2 || true
+  echo "$readme: the install table (<) differs from packaging/targets (>)" >&2
+  failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "$readme: its figures and install table are the program's and the release's"

@@ -1,0 +1,104 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the project's scripts: reads packaging/targets (the release
+# targets) and tools/packages (the tools and their packages) strictly, so that
+# a column added, dropped or misspelt fails loudly instead of shifting the rest.
+project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+targets_file=$project_root/packaging/targets
+packages_file=$project_root/tools/packages
+
+# read_table FILE COLUMN...: the rows of a "|"-separated table whose header
+# names exactly these columns, one row a line, fields separated by tabs and
+# trimmed. Comments (#) and blank lines are skipped.
+read_table() {
+  local file=$1
+  shift
+  awk -F '|' -v expected="$*" -v file="$file" '
+    function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+    /^[ \t]*(#|$)/ { next }
+    {
+      row = ""
+      for (i = 1; i <= NF; i++) row = row (i > 1 ? "\t" : "") trim($i)
+      if (!header_seen) {
+        header_seen = 1
+        header = row
+        gsub(/\t/, " ", header)
+        if (header != expected) {
+          printf "%s:%d: the header is \"%s\"; expected the columns \"%s\"\n", file, NR, header, expected > "/dev/stderr"
+          failed = 1; exit 1
+        }
+        columns = NF
+        next
+      }
+      if (NF != columns) {
+        printf "%s:%d: %d fields where the header has %d\n", file, NR, NF, columns > "/dev/stderr"
+        failed = 1; exit 1
+      }
+      for (i = 1; i <= NF; i++) if (trim($i) == "") {
+        printf "%s:%d: field %d is empty (write - for none)\n", file, NR, i > "/dev/stderr"
+        failed = 1; exit 1
+      }
+      print row
+    }
+    END { if (!failed && !header_seen) { printf "%s: no header\n", file > "/dev/stderr"; exit 1 } }
+  ' "$file"
+}
+
+# The targets' rows: target, kind, processor, prefix, musl, emulator, platform.
+targets() { read_table "$targets_file" target kind processor prefix musl emulator platform; }
+# The manifest's rows: tool, package, needed by.
+packages() { read_table "$packages_file" tool package needed by; }
+
+# The names of the targets, optionally of one kind only.
+target_names() { # [kind]
+  local rows
+  rows=$(targets) || return 1
+  awk -F '\t' -v kind="${1:-}" 'kind == "" || $2 == kind { print $1 }' <<<"$rows"
+}
+
+# target_field TARGET COLUMN: one field of a target's row; fails for an unknown target.
+target_field() {
+  local rows column
+  rows=$(targets) || return 1
+  case $2 in
+    target) column=1 ;; kind) column=2 ;; processor) column=3 ;; prefix) column=4 ;;
+    musl) column=5 ;; emulator) column=6 ;; platform) column=7 ;;
+    *) echo "targets: no column $2" >&2; return 1 ;;
+  esac
+  awk -F '\t' -v target="$1" -v column="$column" '
+    $1 == target { print $column; found = 1 } END { exit !found }' <<<"$rows" ||
+    { echo "targets: no target $1 in $targets_file (known: $(target_names | tr '\n' ' '))" >&2; return 1; }
+}
+
+# target_tools TARGET build|check: the tools that making its file, or running
+# its program here, needs.
+target_tools() {
+  local target=$1 kind prefix musl emulator
+  kind=$(target_field "$target" kind) && prefix=$(target_field "$target" prefix) &&
+    musl=$(target_field "$target" musl) && emulator=$(target_field "$target" emulator) || return 1
+  [ "$prefix" = - ] && prefix=
+  case $2 in
+    build)
+      echo "${prefix}g++" "${prefix}strip"
+      [ "$musl" = - ] || echo "/usr/lib/$musl/libc.a"
+      # A cross-built package: dpkg-shlibdeps reads its program with the
+      # target's objdump and finds the target's C library.
+      if [ "$kind" = deb ] && [ -n "$prefix" ]; then echo "${prefix}objdump" "/lib/${prefix%-}/libc.so.6"; fi
+      ;;
+    check)
+      [ "$emulator" = - ] || echo "$emulator"
+      [ "$kind" != zip ] || echo "${prefix}objdump"
+      ;;
+  esac
+}
+
+# target_file TARGET VERSION: the name of the file the release makes for it.
+target_file() {
+  local kind
+  kind=$(target_field "$1" kind) || return 1
+  case $kind in
+    deb) echo "record-echo_$2_$1.deb" ;;
+    tarball) echo "record-echo-$2-$1.tar.gz" ;;
+    zip) echo "record-echo-$2-$1.zip" ;;
+    *) echo "targets: $1 is of kind '$kind'; known: deb, tarball, zip" >&2; return 1 ;;
+  esac
+}

@@ -77,14 +77,21 @@ std::string terminal_screen(std::size_t typed, bool finished) {
   return with_crlf(record_echo_test::terminal_screen(kAnswers, typed, finished, "7", "Ann", "3.50", "3.500000"));
 }
 
-TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+// A new pseudo-terminal: the test's end, and the end to give the program.
+void open_terminal(int& master, int& terminal) {
+  master = posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(master, 0);
   ASSERT_EQ(fcntl(master, F_SETFD, FD_CLOEXEC), 0);
   ASSERT_EQ(grantpt(master), 0);
   ASSERT_EQ(unlockpt(master), 0);
-  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
   ASSERT_GE(terminal, 0);
+}
+
+TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
+  int master = -1, terminal = -1;
+  ASSERT_NO_FATAL_FAILURE(open_terminal(master, terminal));
+  // In a session of its own, the terminal its controlling terminal, as from a shell.
   Child child = spawn(program_command(), terminal, terminal, terminal, Session::kNew);
   close(terminal);
 
@@ -105,13 +112,9 @@ TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
 // Ctrl-C at a prompt: the terminal interrupts the program, which ends at once
 // by SIGINT, as a shell expects, and writes nothing more: no report.
 TEST(Interactive, CtrlCEndsTheProgramWithoutAReport) {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(fcntl(master, F_SETFD, FD_CLOEXEC), 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  ASSERT_GE(terminal, 0);
+  int master = -1, terminal = -1;
+  ASSERT_NO_FATAL_FAILURE(open_terminal(master, terminal));
+  // In a session of its own, the terminal its controlling terminal, as from a shell.
   Child child = spawn(program_command(), terminal, terminal, terminal, Session::kNew);
   close(terminal);
 

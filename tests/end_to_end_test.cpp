@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "input_limits.h"
+#include "named_rows.h"
 #include "program_runner.h"
 
 namespace record_echo_test {
@@ -105,13 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"decimal comma", "7 Ann 3,5", "7", "Ann", "3.00", "3.000000"},
         Case{"letters as average", "1 a b", "1", "a", "0.00", "0.000000"},
         Case{"Ctrl-Z byte is data", "7 A\x1a" "B 3.5", "7", "A\x1a" "B", "3.50", "3.500000"}),
-    [](const testing::TestParamInfo<Case>& param_info) {
-      std::string name;
-      for (const char* c = param_info.param.title; *c != '\0'; ++c) {
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      }
-      return name;
-    });
+    ByTitle{});
 
 // The reference text itself, against what the canonical run must be: 170
 // bytes with ten line feeds, ending in the space after the average.
@@ -136,40 +130,50 @@ TEST(EndToEndExact, ArgumentsAreIgnored) {
 // Long runs are consumed in full without being held: the answer after each is
 // still found, and the program's own memory grows by no more than the input
 // buffer that a long input fills.
-TEST(EndToEndLarge, LongRunsOfInput) {
-  constexpr std::size_t kRunLength = 10 * 1000 * 1000;
-  constexpr long kInputBufferKib = static_cast<long>(record_echo::kReadAheadKiB);
-  std::string why_not;
-  const bool measured = own_memory_measurable(why_not);
-  if (!measured) std::cout << "memory not checked: " << why_not << "\n";
-  const Measure measure = measured ? Measure::kOwnMemory : Measure::kNothing;
-  const long short_run_kib = run_with_input(program_command(), Input{{"7 Ann 3.5", 1}}, measure).own_memory_kib;
-  struct LargeCase {
-    const char* title;
-    Input input;
-    std::string expected;
-  } cases[] = {
-      {"digit run as number", {{"1", 1}, {"0", kRunLength}, {" Ann 3.5", 1}},
-       report("2147483647", "Ann", "3.50", "3.500000")},
-      {"word as name", {{"7 ", 1}, {"w", kRunLength}, {" 3.5", 1}},
-       report("7", std::string(kNameBytes, 'w'), "3.50", "3.500000")},
-      {"white space before the answers", {{" ", kRunLength}, {"7\n", 1}, {"\n", kRunLength}, {"Ann 3.5", 1}},
-       report("7", "Ann", "3.50", "3.500000")},
-      {"fraction digits", {{"7 Ann 0.", 1}, {"3", kRunLength}, {" 9", 1}},
-       report("7", "Ann", "0.33", "0.333333")},
-      {"zeros before a digit", {{"7 Ann 0.", 1}, {"0", kRunLength}, {"1e10000005", 1}},
-       report("7", "Ann", "10000.00", "10000.000000")},
-  };
-  for (const LargeCase& c : cases) {
-    const RunResult result = run_with_input(program_command(), c.input, measure);
-    EXPECT_EQ(result.out, c.expected) << c.title;
-    EXPECT_EQ(result.exit_status, 0) << c.title;
-    if (measured) {
-      EXPECT_GT(short_run_kib, 0);
-      EXPECT_LE(result.own_memory_kib, short_run_kib + kInputBufferKib) << c.title;
-    }
-  }
+constexpr std::size_t kRunLength = 10 * 1000 * 1000;
+
+struct LargeCase {
+  const char* title;
+  Input input;
+  std::string expected;
+};
+
+void PrintTo(const LargeCase& c, std::ostream* os) { *os << c.title; }
+
+class EndToEndLarge : public testing::TestWithParam<LargeCase> {};
+
+TEST_P(EndToEndLarge, ConsumedInFull) {
+  const RunResult result = run_with_input(program_command(), GetParam().input);
+  EXPECT_EQ(result.out, GetParam().expected);
+  EXPECT_EQ(result.exit_status, 0);
 }
+
+TEST_P(EndToEndLarge, InFixedMemory) {
+  std::string why_not;
+  if (!own_memory_measurable(why_not)) GTEST_SKIP() << "memory not measured: " << why_not;
+  const long short_run_kib =
+      run_with_input(program_command(), Input{{"7 Ann 3.5", 1}}, Measure::kOwnMemory).own_memory_kib;
+  ASSERT_GT(short_run_kib, 0);
+  const RunResult result = run_with_input(program_command(), GetParam().input, Measure::kOwnMemory);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_LE(result.own_memory_kib, short_run_kib + static_cast<long>(record_echo::kReadAheadKiB));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EndToEndLarge,
+    testing::Values(
+        LargeCase{"digit run as number", {{"1", 1}, {"0", kRunLength}, {" Ann 3.5", 1}},
+                  report("2147483647", "Ann", "3.50", "3.500000")},
+        LargeCase{"word as name", {{"7 ", 1}, {"w", kRunLength}, {" 3.5", 1}},
+                  report("7", std::string(kNameBytes, 'w'), "3.50", "3.500000")},
+        LargeCase{"white space before the answers",
+                  {{" ", kRunLength}, {"7\n", 1}, {"\n", kRunLength}, {"Ann 3.5", 1}},
+                  report("7", "Ann", "3.50", "3.500000")},
+        LargeCase{"fraction digits", {{"7 Ann 0.", 1}, {"3", kRunLength}, {" 9", 1}},
+                  report("7", "Ann", "0.33", "0.333333")},
+        LargeCase{"zeros before a digit", {{"7 Ann 0.", 1}, {"0", kRunLength}, {"1e10000005", 1}},
+                  report("7", "Ann", "10000.00", "10000.000000")}),
+    ByTitle{});
 
 }  // namespace
 }  // namespace record_echo_test

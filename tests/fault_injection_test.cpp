@@ -5,8 +5,10 @@
 // reported once with status 1.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "named_rows.h"
 #include "program_runner.h"
 
 namespace record_echo_test {
@@ -24,36 +26,42 @@ const std::string kAnswers = "7\nAnn\n3.5\n";
 const std::string kReport = report("7", "Ann", "3.50", "3.500000");
 const std::string kEmptyReport = report("0", "", "0.00", "0.000000");
 
-TEST(FaultInjection, EachFaultRetriedOrReportedOnce) {
+const InjectedCase kInjectedCases[] = {
+    {"interrupted reads", "read:0:eintr:3", kReport, "", 0},
+    {"interrupted writes", "write:1:eintr:3", kReport, "", 0},
+    {"reads that would block", "read:0:eagain:3", kReport, "", 0},
+    {"writes that would block", "write:1:eagain:3", kReport, "", 0},
+    {"writes of one byte at a time", "write:1:short:*", kReport, "", 0},
+    // Writing nothing is not progress: retried, it could loop for ever.
+    {"a write that writes nothing", "write:1:zero:1", "", "record-echo: write error: Input/output error\n", 1},
+    // The last chance to learn that the report did not arrive.
+    {"closing the output fails", "close:1:eio:1", kReport, "record-echo: write error: Input/output error\n", 1},
+    // A wait that fails is a failure of the stream, not a reason to try again at once.
+    {"waiting for input fails", "read:0:eagain:1 poll:0:einval:*", kEmptyReport,
+     "record-echo: read error: Invalid argument\n", 1},
+    {"waiting for output fails", "write:1:eagain:1 poll:1:einval:*", "",
+     "record-echo: write error: Invalid argument\n", 1},
+    {"a read error, then the output fails", "read:0:eio:1 close:1:eio:1", kEmptyReport,
+     "record-echo: read error: Input/output error\nrecord-echo: write error: Input/output error\n", 1},
+    {"an interrupted message, written a byte at a time", "read:0:eio:1 write:2:eintr:2 write:2:short:*",
+     kEmptyReport, "record-echo: read error: Input/output error\n", 1},
+};
+
+void PrintTo(const InjectedCase& c, std::ostream* os) { *os << c.title << " (" << c.faults << ")"; }
+
+class FaultInjection : public testing::TestWithParam<InjectedCase> {};
+
+TEST_P(FaultInjection, RetriedOrReportedOnce) {
   std::string why_not;
   if (!fault_injection_available(why_not)) GTEST_SKIP() << why_not;
-  const InjectedCase cases[] = {
-      {"interrupted reads", "read:0:eintr:3", kReport, "", 0},
-      {"interrupted writes", "write:1:eintr:3", kReport, "", 0},
-      {"reads that would block", "read:0:eagain:3", kReport, "", 0},
-      {"writes that would block", "write:1:eagain:3", kReport, "", 0},
-      {"writes of one byte at a time", "write:1:short:*", kReport, "", 0},
-      // Writing nothing is not progress: retried, it could loop for ever.
-      {"a write that writes nothing", "write:1:zero:1", "", "record-echo: write error: Input/output error\n", 1},
-      // The last chance to learn that the report did not arrive.
-      {"closing the output fails", "close:1:eio:1", kReport, "record-echo: write error: Input/output error\n", 1},
-      // A wait that fails is a failure of the stream, not a reason to try again at once.
-      {"waiting for input fails", "read:0:eagain:1 poll:0:einval:*", kEmptyReport,
-       "record-echo: read error: Invalid argument\n", 1},
-      {"waiting for output fails", "write:1:eagain:1 poll:1:einval:*", "",
-       "record-echo: write error: Invalid argument\n", 1},
-      {"a read error, then the output fails", "read:0:eio:1 close:1:eio:1", kEmptyReport,
-       "record-echo: read error: Input/output error\nrecord-echo: write error: Input/output error\n", 1},
-      {"an interrupted message, written a byte at a time", "read:0:eio:1 write:2:eintr:2 write:2:short:*",
-       kEmptyReport, "record-echo: read error: Input/output error\n", 1},
-  };
-  for (const InjectedCase& c : cases) {
-    const RunResult result = run_with_input(with_faults(program_command(), c.faults), kAnswers);
-    EXPECT_EQ(result.out, c.out) << c.title;
-    EXPECT_EQ(result.err, c.err) << c.title;
-    EXPECT_EQ(result.exit_status, c.status) << c.title;
-  }
+  const InjectedCase& c = GetParam();
+  const RunResult result = run_with_input(with_faults(program_command(), c.faults), kAnswers);
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.err, c.err);
+  EXPECT_EQ(result.exit_status, c.status);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, FaultInjection, testing::ValuesIn(kInjectedCases), ByTitle{});
 
 }  // namespace
 }  // namespace record_echo_test

@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <iostream>
+#include <ostream>
 #include <string>
 
+#include "named_rows.h"
 #include "program_runner.h"
 
 namespace record_echo_test {
@@ -26,50 +27,54 @@ struct FaultCase {
 
 const std::string kEmptyReport = report("0", "", "0.00", "0.000000");
 
-TEST(Faults, ReportedOnceWithStatusOne) {
-  const FaultCase cases[] = {
-      {"output to a full disk", "exec \"$@\" >/dev/full", "7 Ann 3.5", "",
-       "record-echo: write error: No space left on device\n"},
-      {"output closed", "exec \"$@\" >&-", "7 Ann 3.5", "",
-       "record-echo: write error: Bad file descriptor\n"},
-      {"input closed", "exec \"$@\" <&-", "", kEmptyReport,
-       "record-echo: read error: Bad file descriptor\n"},
-      {"input is a directory", "exec \"$@\" </", "", kEmptyReport,
-       "record-echo: read error: Is a directory\n"},
-      // Output fails at the first prompt, before the input is ever read.
-      {"input and output both unusable", "exec \"$@\" </ >/dev/full", "", "",
-       "record-echo: write error: No space left on device\n"},
-      // Both streams on one pipe: the message follows the whole report.
-      {"read error on a shared stream", "exec \"$@\" </ 2>&1", "",
-       kEmptyReport + "record-echo: read error: Is a directory\n", ""},
-      // An endless input is not read to its end once output has failed; a
-      // program that had to be stopped would show SIGTERM's status.
-      {"endless input, output full",
-       "\"$@\" </dev/zero >/dev/full & p=$!; (sleep 20 && kill $p) >/dev/null 2>&1 & w=$!;"
-       " wait $p; s=$?; kill $w 2>/dev/null; exit $s",
-       "", "",
-       "record-echo: write error: No space left on device\n"},
-      // Past the file size limit: a failed write, not a silent end by SIGXFSZ.
-      {"output past the file size limit",
-       "f=$(mktemp) && (ulimit -f 0 && exec \"$@\" >\"$f\"); s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
-       "7 Ann 3.5", "", "record-echo: write error: File too large\n"},
-  };
+const FaultCase kFaultCases[] = {
+    {"output to a full disk", "exec \"$@\" >/dev/full", "7 Ann 3.5", "",
+     "record-echo: write error: No space left on device\n"},
+    {"output closed", "exec \"$@\" >&-", "7 Ann 3.5", "",
+     "record-echo: write error: Bad file descriptor\n"},
+    {"input closed", "exec \"$@\" <&-", "", kEmptyReport,
+     "record-echo: read error: Bad file descriptor\n"},
+    {"input is a directory", "exec \"$@\" </", "", kEmptyReport,
+     "record-echo: read error: Is a directory\n"},
+    // Output fails at the first prompt, before the input is ever read.
+    {"input and output both unusable", "exec \"$@\" </ >/dev/full", "", "",
+     "record-echo: write error: No space left on device\n"},
+    // Both streams on one pipe: the message follows the whole report.
+    {"read error on a shared stream", "exec \"$@\" </ 2>&1", "",
+     kEmptyReport + "record-echo: read error: Is a directory\n", ""},
+    // An endless input is not read to its end once output has failed; a
+    // program that had to be stopped would show SIGTERM's status.
+    {"endless input, output full",
+     "\"$@\" </dev/zero >/dev/full & p=$!; (sleep 20 && kill $p) >/dev/null 2>&1 & w=$!;"
+     " wait $p; s=$?; kill $w 2>/dev/null; exit $s",
+     "", "",
+     "record-echo: write error: No space left on device\n"},
+    // Past the file size limit: a failed write, not a silent end by SIGXFSZ.
+    {"output past the file size limit",
+     "f=$(mktemp) && (ulimit -f 0 && exec \"$@\" >\"$f\"); s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
+     "7 Ann 3.5", "", "record-echo: write error: File too large\n"},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.title; }
+
+class Faults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(Faults, ReportedOnceWithStatusOne) {
+  const FaultCase& c = GetParam();
   // Linux and the BSDs have a device that is always full; not every system does.
-  const bool full_device = access("/dev/full", W_OK) == 0;
-  for (const FaultCase& c : cases) {
-    if (!full_device && std::strstr(c.script, "/dev/full") != nullptr) {
-      std::cout << "not checked, no /dev/full here: " << c.title << "\n";
-      continue;
-    }
-    const RunResult result = run_in_shell(c.script, c.input);
-    EXPECT_EQ(result.out, c.out) << c.title;
-    EXPECT_EQ(result.err, c.err) << c.title;
-    EXPECT_EQ(result.exit_status, 1) << c.title;
+  if (std::strstr(c.script, "/dev/full") != nullptr && access("/dev/full", W_OK) != 0) {
+    GTEST_SKIP() << "no /dev/full here";
   }
+  const RunResult result = run_in_shell(c.script, c.input);
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.err, c.err);
+  EXPECT_EQ(result.exit_status, 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows, Faults, testing::ValuesIn(kFaultCases), ByTitle{});
+
 // As Unix tools do: a reader that has gone away ends the program quietly.
-TEST(Faults, GoneReaderEndsTheProgramBySigpipe) {
+TEST(FaultsAlone, GoneReaderEndsTheProgramBySigpipe) {
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
   close(out.read_end);
   const std::string answers = "7 Ann 3.5";
@@ -83,7 +88,7 @@ TEST(Faults, GoneReaderEndsTheProgramBySigpipe) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << "wait status " << status;
 }
 
-TEST(Faults, OutputToAFileIsASuccess) {
+TEST(FaultsAlone, OutputToAFileIsASuccess) {
   const RunResult result = run_in_shell("f=$(mktemp) && \"$@\" >\"$f\"; s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
                                         "7 Ann 3.5");
   EXPECT_EQ(result.out, report("7", "Ann", "3.50", "3.500000"));

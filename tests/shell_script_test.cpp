@@ -3,18 +3,24 @@
 // where its reads stopped, for the next command; a stream that another process
 // left non-blocking is waited on, not reported as an error.
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 
 #include "input_limits.h"
+#include "named_rows.h"
 #include "program_runner.h"
 
 namespace record_echo_test {
@@ -34,6 +40,8 @@ const RestCase kRestCases[] = {
     {"letters at the number prompt", "abc\n2.5\nx y\n", "\nx y\n"},
     {"a fraction as the number", "12.5\n4\nnext\n", "\nnext\n"},
     {"an incomplete exponent", "7 Ann 1e+\nnext", "e+\nnext"},
+    // One byte read ahead and not used, given back as well.
+    {"one byte left", "7 Ann 3.5X", "X"},
     {"a decimal comma", "7 Ann 3,5\nnext", ",5\nnext"},
     {"a failed read looked ahead", "7 Ann \n\n +inx tail", "+inx tail"},
     {"an over-long name", "7 abcdefghijklmnopqrstuvwxyz0123456789 3.5 tail", " tail"},
@@ -42,17 +50,32 @@ const RestCase kRestCases[] = {
     {"empty input", "", ""},
 };
 
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.title; }
+
+class NextCommand : public testing::TestWithParam<RestCase> {};
+
 // The input is put in a file; the program and then cat read it in turn, as in
 // `{ record-echo; cat; } < file`.
-TEST(ShellScript, NextCommandReadsWhatTheAnswersLeft) {
-  for (const RestCase& c : kRestCases) {
-    const RunResult result = run_in_shell(
-        "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/null; cat; } <\"$f\"; s=$?; rm -f \"$f\"; exit $s",
-        c.input);
-    EXPECT_EQ(result.out, c.rest) << c.title;
-    EXPECT_EQ(result.exit_status, 0) << c.title;
-  }
+TEST_P(NextCommand, ReadsWhatTheAnswersLeft) {
+  const RunResult result = run_in_shell(
+      "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/null; cat; } <\"$f\"; s=$?; rm -f \"$f\"; exit $s",
+      GetParam().input);
+  EXPECT_EQ(result.out, GetParam().rest);
+  EXPECT_EQ(result.exit_status, 0);
 }
+
+// Output that fails at the first prompt stops the program before its first
+// read, so the next command gets the whole file.
+TEST_P(NextCommand, ReadsEverythingAfterAWriteError) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  const RunResult result = run_in_shell(
+      "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/full 2>/dev/null; echo \"status $?\"; cat; } <\"$f\";"
+      " rm -f \"$f\"",
+      GetParam().input);
+  EXPECT_EQ(result.out, "status 1\n" + GetParam().input);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NextCommand, testing::ValuesIn(kRestCases), ByTitle{});
 
 // A pipe cannot be rewound: what the program read ahead is gone, but never
 // more than it reads at a time; the rest is the next command's.
@@ -65,19 +88,6 @@ TEST(ShellScript, PipeLosesAtMostTheReadAhead) {
   EXPECT_EQ(result.exit_status, 0);
   ASSERT_GE(result.out.size() + kReadAhead, input.size());
   EXPECT_EQ(result.out, input.substr(input.size() - result.out.size()));
-}
-
-// Output that fails at the first prompt stops the program before its first
-// read, so the next command gets the whole file.
-TEST(ShellScript, NextCommandReadsEverythingAfterAWriteError) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
-  for (const RestCase& c : kRestCases) {
-    const RunResult result = run_in_shell(
-        "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/full 2>/dev/null; echo \"status $?\"; cat; } <\"$f\";"
-        " rm -f \"$f\"",
-        c.input);
-    EXPECT_EQ(result.out, "status 1\n" + c.input) << c.title;
-  }
 }
 
 const char kAnswers[] = "7\nAnn\n3.5\n";
@@ -111,8 +121,35 @@ struct CallLog {
 
 void make_non_blocking(int fd) { ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK), 0); }
 
+// Up to `size` bytes from `fd`, for as long as they keep coming within the deadline.
+std::string read_up_to(int fd, std::size_t size) {
+  std::string got;
+  char chunk[4096];
+  while (got.size() < size) {
+    pollfd ready = {fd, POLLIN, 0};
+    const int waited = poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(kCallDeadline).count()));
+    if (waited < 0 && errno == EINTR) continue;
+    if (waited <= 0) break;
+    const ssize_t now = read(fd, chunk, std::min(sizeof chunk, size - got.size()));
+    if (now <= 0) break;
+    got.append(chunk, static_cast<std::size_t>(now));
+  }
+  return got;
+}
+
+struct WriterCase {
+  const char* title;
+  bool stays_open;  // as a terminal's, or a pipe from a program that lives on
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.title; }
+
+class NonBlockingInput : public testing::TestWithParam<WriterCase> {};
+
 // The answers are written only once the program's read has really met EAGAIN.
-TEST(ShellScript, NonBlockingInputIsWaitedOn) {
+// With the writer kept open, only a wait for input wakes the program: no
+// hang-up comes to wake a wait for something else.
+TEST_P(NonBlockingInput, IsWaitedOn) {
   std::string why_not;
   if (!fault_injection_available(why_not)) GTEST_SKIP() << "its calls cannot be logged: " << why_not;
   const CallLog log;
@@ -122,14 +159,24 @@ TEST(ShellScript, NonBlockingInputIsWaitedOn) {
   for (int fd : {out.write_end, err.write_end}) close(fd);
   ASSERT_TRUE(log.shows("read 0 = -1 EAGAIN\n"));
   ASSERT_EQ(write(in.write_end, kAnswers, sizeof kAnswers - 1), static_cast<ssize_t>(sizeof kAnswers - 1));
-  close(in.write_end);
-  EXPECT_EQ(read_all(out.read_end), report("7", "Ann", "3.50", "3.500000"));
+  if (!GetParam().stays_open) close(in.write_end);
+  const std::string expected = report("7", "Ann", "3.50", "3.500000");
+  const std::string got = read_up_to(out.read_end, expected.size());
+  if (got != expected) kill(child.pid(), SIGKILL);
+  EXPECT_EQ(got, expected);
+  if (GetParam().stays_open) close(in.write_end);
+  EXPECT_EQ(read_all(out.read_end), "");
   EXPECT_EQ(read_all(err.read_end), "");
   EXPECT_EQ(child.wait(), 0);
   // The flag belongs to the stream, which others share: it is left as it was.
   EXPECT_NE(fcntl(in.read_end, F_GETFL) & O_NONBLOCK, 0);
   for (int fd : {in.read_end, out.read_end, err.read_end}) close(fd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, NonBlockingInput,
+                         testing::Values(WriterCase{"closed after the answers", false},
+                                         WriterCase{"open after the answers", true}),
+                         ByTitle{});
 
 // The full pipe is drained only once the program's write has really met EAGAIN.
 TEST(ShellScript, FullNonBlockingOutputIsWaitedOn) {

@@ -30,11 +30,14 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT RECORD_ECHO_SANITIZE)
   add_dependencies(record_echo_program_runner record_echo_faults)
 endif()
 
-# A GoogleTest program made of NAME.cpp over LIBRARY; the rest goes to gtest_discover_tests.
+# A GoogleTest program made of NAME.cpp over LIBRARY; the rest goes to
+# gtest_discover_tests. A table's rows are named by their titles
+# (named_rows.h), so ctest need not print each row's value beside its name.
 function(record_echo_gtest name library)
   add_executable(${name} ${name}.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${library} GTest::gtest_main record_echo_warnings)
-  gtest_discover_tests(${name} ${ARGN})
+  gtest_discover_tests(${name} NO_PRETTY_VALUES ${ARGN})
 endfunction()
 
 # Behaviour of the executable: through pipes, on a terminal, with its streams

@@ -1,12 +1,15 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Builds the .deb from a configured build tree and checks what it installs:
-# unpacked into a temporary root, and, only when RECORD_ECHO_TEST_INSTALL=1
-# asks for it (as root), installed for real with apt-get, used from PATH, found
-# by man, and removed again.
+# "unpacked", into a temporary root; "installed", only when
+# RECORD_ECHO_TEST_INSTALL=1 asks for it (as root), installed for real with
+# apt-get, used from PATH, found by man, and removed again. Exits 77 (skipped)
+# where it was not asked to, or could not, check all of it.
+# Usage: deb_package_test.sh BUILD unpacked|installed
 set -eu
 . "$(dirname "$0")/dialogue_text.sh"
-build=$1
+build=$1 mode=$2
+skipped=77
 root=$(mktemp -d)
 installed_here=no
 # Another apt-get at work holds dpkg's lock: wait for it rather than fail.
@@ -33,10 +36,11 @@ dialogue_report 7 Ann 3.50 3.500000 >"$root/expected"
 printf '7\nAnn\n3.5\n' | "$root/unpacked/usr/bin/record-echo" >"$root/actual"
 cmp "$root/expected" "$root/actual"
 echo "unpacked record-echo writes the expected report"
+[ "$mode" = installed ] || exit 0
 
 if [ "${RECORD_ECHO_TEST_INSTALL:-}" != 1 ]; then
   echo "not installed for real: set RECORD_ECHO_TEST_INSTALL=1 (as root) to install, use and remove it"
-  exit 0
+  exit "$skipped"
 fi
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
   echo "RECORD_ECHO_TEST_INSTALL=1 needs root and apt-get" >&2
@@ -44,7 +48,7 @@ if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
 fi
 if dpkg-query -W -f '${Status}' record-echo 2>/dev/null | grep -q 'ok installed'; then
   echo "record-echo is already installed here: left as it is, not installed again"
-  exit 0
+  exit "$skipped"
 fi
 installed_here=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $wait_for_lock "$deb" >/dev/null
@@ -57,4 +61,5 @@ if command -v man >/dev/null; then
   echo "man finds its manual page"
 else
   echo "man is not installed here: the manual page was not looked up"
+  exit "$skipped"
 fi

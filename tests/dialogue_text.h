@@ -54,24 +54,4 @@ inline std::string report(const std::string& no, const std::string& name, const 
 // Prompt `index` (0 to 2), as it stands on its line.
 inline std::string prompt(std::size_t index) { return dialogue_lines("", "", "", "")[1 + index]; }
 
-// What a terminal shows once `typed` of the answers have been typed, each
-// after its prompt, and echoed with its line feed by the terminal; when
-// `finished`, then the report with the values read and the line feed that
-// ends it at a terminal. Line feeds as the program writes them.
-inline std::string terminal_screen(const std::vector<std::string>& answers, std::size_t typed, bool finished,
-                                   const std::string& no, const std::string& name, const std::string& avg_2,
-                                   const std::string& avg_6) {
-  const std::vector<std::string> lines = dialogue_lines(no, name, avg_2, avg_6);
-  std::string screen = lines[0];
-  for (std::size_t i = 0; i < kPrompts && i <= typed; ++i) {
-    screen += "\n" + lines[1 + i];
-    if (i < typed) screen += answers[i] + "\n";
-  }
-  if (finished) {
-    for (std::size_t i = 1 + kPrompts; i < lines.size(); ++i) screen += "\n" + lines[i];
-    screen += "\n";
-  }
-  return screen;
-}
-
 }  // namespace record_echo_test

@@ -4,17 +4,18 @@
 # text must be what the program writes. An example starts at a line
 # "$ COMMAND" (or "> COMMAND", a Windows prompt) that runs record-echo:
 # - "$ record-echo" alone (or ./record-echo, record-echo.exe) is the program
-#   typed at in a terminal, answered 7, Ann and 3.5, each once it waits; the
-#   screen follows, and a line that is the prompt alone, which must start a
-#   line of its own;
+#   typed at in a terminal (tests/terminal.sh); the screen follows, with the
+#   answers 7, Ann and 3.5 each after a prompt's colon, where each is typed
+#   once the screen shows that prompt, and then a line that is the shell's
+#   prompt alone, which must start a line of its own;
 # - any other command (a pipe) runs as written; its output follows, up to a
 #   blank line or the end of the block.
 # Trailing white space is not compared: the examples show line ends with cat -e.
-# Usage: doc_examples_test.sh DOCUMENT PROGRAM TYPED_AT_TERMINAL
+# Usage: doc_examples_test.sh DOCUMENT PROGRAM
 set -euo pipefail
-doc=$1 program=$2 typed_at_terminal=$3
+doc=$1 program=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/terminal.sh"
 mkdir "$scratch/bin"
 ln -s "$program" "$scratch/bin/record-echo"
 ln -s "$program" "$scratch/bin/record-echo.exe"
@@ -28,21 +29,40 @@ esac >"$scratch/shown"
 
 trimmed() { sed 's/[[:space:]]*$//' "$1"; }
 failures=0 examples=0
+
+# The screen, answer by answer; the shell's prompt alone after it shows as the
+# terminal's status line, which starts a line of its own as the prompt would.
+at_terminal() { # file of the lines shown, the shell's prompt last
+  local shown=() i=0 answer
+  mapfile -t shown < <(sed '$d' "$1")
+  terminal_stop
+  terminal_start "$(terminal_quoted "$program")"
+  for answer in 7 Ann 3.5; do
+    while [ "$i" -lt ${#shown[@]} ] && [[ ${shown[$i]} != *":$answer" ]]; do i=$((i + 1)); done
+    if [ "$i" -ge ${#shown[@]} ]; then
+      echo "no line shows the answer $answer typed after a prompt" >&2
+      return 1
+    fi
+    terminal_expect "$(printf '%s\n' "${shown[@]:0:i}" "${shown[$i]%"$answer"}")"
+    terminal_type "$answer"
+    i=$((i + 1))
+  done
+  terminal_expect "$(printf '%s\n' "${shown[@]}" status=0)"
+}
+
 check() { # line number, prompt, command, file of the lines shown
   local at=$1 prompt=$2 command=$3 expected=$4 actual=$scratch/actual
+  examples=$((examples + 1))
   if [ -n "$terminal" ]; then
-    "$typed_at_terminal" "$program" 7 Ann 3.5 >"$actual"
-    printf '%s\n' "$prompt" >>"$actual"
+    (at_terminal "$expected") && return
   else
     (cd "$scratch" && PATH="$scratch/bin:$PATH" sh -c "$command") >"$actual"
     [ -z "$(tail -c 1 "$actual")" ] || echo >>"$actual"
+    diff -u --label "$doc, the example at line $at (as shown)" --label "what the program writes" \
+      <(trimmed "$expected") <(trimmed "$actual") && return
   fi
-  examples=$((examples + 1))
-  if ! diff -u --label "$doc, the example at line $at (as shown)" --label "what the program writes" \
-       <(trimmed "$expected") <(trimmed "$actual"); then
-    echo "update the example in $doc at line $at" >&2
-    failures=$((failures + 1))
-  fi
+  echo "update the example in $doc at line $at" >&2
+  failures=$((failures + 1))
 }
 
 number=0 in_example=0

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A person at the program: each answer is typed only once its prompt is visible.
+// A person at the program through pipes: each answer is written only once its
+// prompt has arrived. (At a terminal: tests/terminal_test.sh.)
 #include <dirent.h>
 #include <errno.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -47,18 +45,12 @@ testing::AssertionResult read_until(int fd, std::string& seen, const std::string
   return testing::AssertionFailure() << "expected:\n" << expected << "\nscreen so far:\n" << seen;
 }
 
-// Everything until the program closes its end; a terminal reports that as EIO.
+// Everything until the program closes its end.
 void read_to_end(int fd, std::string& seen) {
   char chunk[4096];
   for (ssize_t got; (got = read(fd, chunk, sizeof chunk)) > 0;) {
     seen.append(chunk, static_cast<std::size_t>(got));
   }
-}
-
-std::string with_crlf(const std::string& text) {
-  std::string result;
-  for (char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return result;
 }
 
 // The descriptors a running process holds, where /proc shows them.
@@ -70,77 +62,6 @@ bool open_descriptors(int pid, std::set<int>& fds) {
   }
   closedir(dir);
   return true;
-}
-
-// The screen once `typed` answers are in, with CR LF as a terminal shows it.
-std::string terminal_screen(std::size_t typed, bool finished) {
-  return with_crlf(record_echo_test::terminal_screen(kAnswers, typed, finished, "7", "Ann", "3.50", "3.500000"));
-}
-
-// A new pseudo-terminal: the test's end, and the end to give the program.
-void open_terminal(int& master, int& terminal) {
-  master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(fcntl(master, F_SETFD, FD_CLOEXEC), 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  ASSERT_GE(terminal, 0);
-}
-
-TEST(Interactive, TypedAtATerminalEachAnswerAfterItsPrompt) {
-  int master = -1, terminal = -1;
-  ASSERT_NO_FATAL_FAILURE(open_terminal(master, terminal));
-  // In a session of its own, the terminal its controlling terminal, as from a shell.
-  Child child = spawn(program_command(), terminal, terminal, terminal, Session::kNew);
-  close(terminal);
-
-  std::string screen;
-  for (std::size_t typed = 0; typed < kPrompts; ++typed) {
-    ASSERT_TRUE(read_until(master, screen, terminal_screen(typed, false)));
-    const std::string answer = kAnswers[typed] + "\n";
-    ASSERT_EQ(write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
-  }
-  // At a terminal the report ends with a line feed, so the shell's prompt starts a line.
-  EXPECT_TRUE(read_until(master, screen, terminal_screen(3, true)));
-  read_to_end(master, screen);
-  close(master);
-  EXPECT_EQ(child.wait(), 0);
-  EXPECT_EQ(screen, terminal_screen(3, true));
-}
-
-// Ctrl-C at a prompt: the terminal interrupts the program, which ends at once
-// by SIGINT, as a shell expects, and writes nothing more: no report.
-TEST(Interactive, CtrlCEndsTheProgramWithoutAReport) {
-  int master = -1, terminal = -1;
-  ASSERT_NO_FATAL_FAILURE(open_terminal(master, terminal));
-  // In a session of its own, the terminal its controlling terminal, as from a shell.
-  Child child = spawn(program_command(), terminal, terminal, terminal, Session::kNew);
-  close(terminal);
-
-  std::string screen;
-  ASSERT_TRUE(read_until(master, screen, terminal_screen(0, false)));
-  const char interrupt = '\x03';
-  ASSERT_EQ(write(master, &interrupt, 1), 1);
-  // A program that lives on waits for an answer: end it rather than wait too.
-  for (;;) {
-    pollfd ready = {master, POLLIN, 0};
-    const int waited = poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(kQuietDeadline).count()));
-    if (waited < 0 && errno == EINTR) continue;
-    if (waited == 0) {
-      kill(child.pid(), SIGKILL);
-      ADD_FAILURE() << "still running after Ctrl-C; screen:\n" << screen;
-      break;
-    }
-    char chunk[4096];
-    const ssize_t got = read(master, chunk, sizeof chunk);
-    if (got <= 0) break;
-    screen.append(chunk, static_cast<std::size_t>(got));
-  }
-  close(master);
-  const int status = child.wait_status();
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "wait status " << status;
-  EXPECT_EQ(screen.find("Your No."), std::string::npos) << screen;
 }
 
 TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {

@@ -4,13 +4,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 namespace record_echo_test {
@@ -165,20 +165,16 @@ int Child::wait() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-Child spawn(const std::vector<std::string>& command, int in, int out, int err, Session session) {
+Child spawn(const std::vector<std::string>& command, int in, int out, int err) {
   // A program that ends early must fail the test's writes, not kill the test.
   signal(SIGPIPE, SIG_IGN);
   std::vector<char*> argv = as_argv(command);
   const pid_t child = fork();
   check(child >= 0, "fork");
   if (child == 0) {
-    if (session == Session::kNew) setsid();
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    // A terminal as its streams becomes its controlling terminal, as a shell's
-    // is, so that the keys that send signals reach it.
-    if (session == Session::kNew && isatty(0)) ioctl(0, TIOCSCTTY, 0);
     close_all_but_the_standard_streams();
     signal(SIGPIPE, SIG_DFL);
     execvp(argv[0], argv.data());
@@ -242,7 +238,9 @@ RunResult run_with_input(const std::vector<std::string>& command, const std::str
   return run_with_input(command, Input{{input, 1}});
 }
 
-RunResult run_with_input(const std::vector<std::string>& command, const Input& input, Measure measure) {
+namespace {
+
+RunResult run_once(const std::vector<std::string>& command, const Input& input, Measure measure) {
   std::vector<std::string> launched = command;
   std::string memory_file;
   if (measure == Measure::kOwnMemory) {
@@ -272,6 +270,26 @@ RunResult run_with_input(const std::vector<std::string>& command, const Input& i
     result.own_memory_kib = std::atol(read_all(fd).c_str());
     close(fd);
     unlink(memory_file.c_str());
+  }
+  return result;
+}
+
+// The program never fails without a line of its own on standard error, so a
+// launcher (Wine, under load) that failed and wrote nothing to standard output
+// failed to start the program at all.
+bool launcher_failed_to_start(const RunResult& result) {
+  return !environment("RECORD_ECHO_LAUNCHER").empty() && result.exit_status != 0 && result.out.empty() &&
+         result.err.find("record-echo: ") == std::string::npos;
+}
+
+}  // namespace
+
+RunResult run_with_input(const std::vector<std::string>& command, const Input& input, Measure measure) {
+  RunResult result = run_once(command, input, measure);
+  if (launcher_failed_to_start(result)) {
+    std::cerr << "the launcher failed to start the program (status " << result.exit_status << ", standard error \""
+              << result.err << "\"): once more\n";
+    result = run_once(command, input, measure);
   }
   return result;
 }

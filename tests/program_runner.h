@@ -76,12 +76,8 @@ class Child {
   int pid_;
 };
 
-// Starts `command` with the given descriptors as its standard streams and no
-// others; in a session of its own if asked, so that a terminal given as its
-// streams can become its controlling terminal.
-enum class Session { kInherited, kNew };
-Child spawn(const std::vector<std::string>& command, int in, int out, int err,
-            Session session = Session::kInherited);
+// Starts `command` with the given descriptors as its standard streams and no others.
+Child spawn(const std::vector<std::string>& command, int in, int out, int err);
 
 // Everything read from `fd` until end of file.
 std::string read_all(int fd);

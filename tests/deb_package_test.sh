@@ -7,16 +7,17 @@
 # where it was not asked to, or could not, check all of it.
 # Usage: deb_package_test.sh BUILD unpacked|installed
 set -eu
+# shellcheck source=dialogue_text.sh
 . "$(dirname "$0")/dialogue_text.sh"
 build=$1 mode=$2
 skipped=77
 root=$(mktemp -d)
 installed_here=no
 # Another apt-get at work holds dpkg's lock: wait for it rather than fail.
-wait_for_lock="-o DPkg::Lock::Timeout=300"
+wait_for_lock=DPkg::Lock::Timeout=300
 cleanup() {
   if [ "$installed_here" = yes ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq $wait_for_lock record-echo >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o "$wait_for_lock" record-echo >/dev/null
   fi
   rm -rf "$root"
 }
@@ -51,7 +52,7 @@ if dpkg-query -W -f '${Status}' record-echo 2>/dev/null | grep -q 'ok installed'
   exit "$skipped"
 fi
 installed_here=yes
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $wait_for_lock "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o "$wait_for_lock" "$deb" >/dev/null
 [ "$(command -v record-echo)" = /usr/bin/record-echo ]
 printf '7\nAnn\n3.5\n' | record-echo >"$root/actual"
 cmp "$root/expected" "$root/actual"

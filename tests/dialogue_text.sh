@@ -1,3 +1,4 @@
+#!/bin/sh
 # SPDX-License-Identifier: MIT
 # Sourced by the tests in shell that stand in tests/ themselves: the
 # dialogue's text from its one reference copy, tests/fixtures/dialogue.txt

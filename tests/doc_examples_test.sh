@@ -15,6 +15,7 @@
 set -euo pipefail
 doc=$1 program=$2
 scratch=$(mktemp -d)
+# shellcheck source=terminal.sh
 source "$(dirname "$0")/terminal.sh"
 mkdir "$scratch/bin"
 ln -s "$program" "$scratch/bin/record-echo"

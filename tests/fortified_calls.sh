@@ -10,4 +10,4 @@ if [ -z "$checked" ]; then
   echo "$1 calls no fortified (__*_chk) function" >&2
   exit 1
 fi
-printf 'fortified calls: %s\n' $checked
+printf 'fortified calls: %s\n' "$(printf '%s\n' "$checked" | tr '\n' ' ')"

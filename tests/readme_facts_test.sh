@@ -7,7 +7,9 @@
 # Usage: readme_facts_test.sh README NAME_BYTES READ_AHEAD_KIB
 set -euo pipefail
 readme=$1 name_bytes=$2 read_ahead_kib=$3
+# shellcheck source=../tools/targets.sh
 source "$(dirname "$0")/../tools/targets.sh"
+# shellcheck source=dialogue_text.sh
 source "$(dirname "$0")/dialogue_text.sh"
 failures=0
 
@@ -33,7 +35,8 @@ figure "the canonical run's size" "the program writes exactly NUMBER bytes" \
   "$(dialogue_report 7 Ann 3.50 3.500000 | wc -c)"
 
 # The install table: one row per target, in its order, each naming its file.
-expected_table=$(targets | while IFS=$'\t' read -r target kind processor prefix musl emulator platform; do
+expected_table=$(targets | while IFS=$'\t' read -r target _ _ _ _ _ platform; do
+  # shellcheck disable=SC2016 # the backquotes are the table's, not the shell's
   printf '| %s | `%s` |\n' "$platform" "$(target_file "$target" VERSION)"
 done)
 stated_table=$(sed -n '/^## Install/,/^## /p' "$readme" | grep '^| ' | sed '1,2d')

@@ -17,9 +17,10 @@ readme_limit=4000
 # The files the README's install table names are the release's files.
 readme=$(dirname "$0")/../README.md
 packaging=$(dirname "$0")/../packaging
+# shellcheck disable=SC2016 # the backquotes are the table's, not the shell's
 named=$(sed -n '/^## Install/,/^## /p' "$readme" | sed -n 's/^| [^|]* | `\([^`]*\)` |$/\1/p' |
   sed "s/VERSION/$version/" | sort)
-made=$(cd "$dist" && ls | grep -vx SHA256SUMS | sort)
+made=$(cd "$dist" && for file in *; do [ "$file" = SHA256SUMS ] || echo "$file"; done | sort)
 if [ "$named" != "$made" ]; then
   diff <(echo "$named") <(echo "$made") >&2 || true
   fail "README.md's install table (<) and the release's files (>) differ"

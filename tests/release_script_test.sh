@@ -12,6 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 unreleased_tree() {
   mkdir -p "$scratch/tree"
   (cd "$source_dir" && tar -cf - --exclude='./build*' --exclude=./dist --exclude=./.git .) | tar -xf - -C "$scratch/tree"
+  # shellcheck disable=SC2016 # git archive's placeholders, left unfilled
   printf 'date=$Format:%%ct$\nauthor=$Format:%%an <%%ae>$\n' >"$scratch/tree/packaging/source-commit"
 }
 

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that type at a program on a terminal, as a person
 # would: the one terminal driver. The terminal is tmux's (UTF-8, 120 by 50),
@@ -20,6 +21,7 @@ if ! command -v tmux >/dev/null; then
   exit 77
 fi
 terminal_server=record-echo-terminal-$$
+: "${scratch:?set scratch to a scratch folder before sourcing terminal.sh}"
 terminal_bytes_file=$scratch/terminal-bytes
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # Long enough for Wine's first start; a screen that goes wrong fails at once.

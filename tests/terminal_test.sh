@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program on a terminal, typed at as a person would (tests/terminal.sh):
 #   canonical  each answer typed once its prompt is on the screen; the
@@ -9,8 +9,10 @@
 #              (status 130 in the shell), with nothing more written.
 # Usage: terminal_test.sh CASE PROGRAM [LAUNCHER]
 set -eu
+# shellcheck source=dialogue_text.sh
 . "$(dirname "$0")/dialogue_text.sh"
 scratch=$(mktemp -d)
+# shellcheck source=terminal.sh
 . "$(dirname "$0")/terminal.sh"
 case=$1 program=$2 launcher=${3:-}
 command=$(terminal_quoted "$program")

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows program at a console, typed at as a person would: under Wine, in
 # a terminal with a UTF-8 locale (tests/terminal.sh), each answer typed once
@@ -8,9 +8,11 @@
 #   name outside-the-bmp pair-cut-by-a-read not-utf-8 ctrl-z
 # (WINEPREFIX set, its wineserver running)
 set -eu
+# shellcheck source=dialogue_text.sh
 . "$(dirname "$0")/dialogue_text.sh"
 wine=$1 program=$2 case=$3
 scratch=$(mktemp -d)
+# shellcheck source=terminal.sh
 . "$(dirname "$0")/terminal.sh"
 # The report in the file the program wrote, byte for byte.
 expect_file() {

@@ -22,7 +22,7 @@ msvcrt=$(printf '%s\n' "$table" | awk '
 formatting=$(printf '%s\n' "$msvcrt" | grep -E 'printf|scanf|^_?strto|^_?ato[fil]|^_?wcsto|ecvt|fcvt|gcvt' |
   grep -vxE 'fprintf|vfprintf' || true)
 if [ -n "$formatting" ]; then
-  echo "$1 formats or reads numbers with msvcrt.dll's:" $formatting >&2
+  echo "$1 formats or reads numbers with msvcrt.dll's:" "$(echo "$formatting" | tr '\n' ' ')" >&2
   exit 1
 fi
-echo "msvcrt.dll imports:" $msvcrt
+echo "msvcrt.dll imports:" "$(echo "$msvcrt" | tr '\n' ' ')"

@@ -12,27 +12,30 @@
 #   bash tools/require-tools.sh linux-s390x windows
 # Packages come without their recommendations: with i386 or armhf added,
 # wine64's would bring wine32, which this kernel cannot run and which breaks wine.
+# shellcheck source=targets.sh
 source "$(dirname "${BASH_SOURCE[0]}")/targets.sh"
 
 require() {
-  local who=$1 name tools=() rows known
+  local who=$1 name named rows known tools=()
   shift
-  rows=$(packages) || return 1
-  known=$(target_names) || return 1
+  rows=$(packages) && known=$(target_names) || return 1
   for name in "$@"; do
     if grep -qxF "${name%:check}" <<<"$known"; then
       if [ "${name%:check}" != "$name" ]; then
-        tools+=($(target_tools "${name%:check}" check)) || return 1
+        named=$(target_tools "${name%:check}" check) || return 1
       else
-        tools+=($(target_tools "$name" build)) || return 1
+        named=$(target_tools "$name" build) || return 1
       fi
-    elif awk -F '\t' -v group="$name" '{ n = split($3, g, " "); for (i = 1; i <= n; i++) if (g[i] == group) found = 1 }
-                                     END { exit !found }' <<<"$rows"; then
-      tools+=($(awk -F '\t' -v group="$name" '{ n = split($3, g, " "); for (i = 1; i <= n; i++) if (g[i] == group) print $1 }' <<<"$rows"))
     else
-      echo "$who: $name is neither a group of $packages_file nor a target of $targets_file" >&2
-      return 1
+      named=$(awk -F '\t' -v group="$name" '{ n = split($3, g, " "); for (i = 1; i <= n; i++) if (g[i] == group) print $1 }' <<<"$rows")
+      if [ -z "$named" ]; then
+        echo "$who: $name is neither a group of $packages_file nor a target of $targets_file" >&2
+        return 1
+      fi
     fi
+    # One tool a word: no tool's name has a space.
+    read -r -d '' -a named_tools <<<"$named" || true
+    tools+=(${named_tools[@]+"${named_tools[@]}"})
   done
   require_tools "$who" ${tools[@]+"${tools[@]}"}
 }

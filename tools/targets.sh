@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sourced by the project's scripts: reads packaging/targets (the release
 # targets) and tools/packages (the tools and their packages) strictly, so that
@@ -48,11 +49,16 @@ targets() { read_table "$targets_file" target kind processor prefix musl emulato
 # The manifest's rows: tool, package, needed by.
 packages() { read_table "$packages_file" tool package needed by; }
 
-# The names of the targets, optionally of one kind only.
-target_names() { # [kind]
+# The names of the targets, and of those of some kinds (deb, tarball, zip).
+target_names() {
   local rows
   rows=$(targets) || return 1
-  awk -F '\t' -v kind="${1:-}" 'kind == "" || $2 == kind { print $1 }' <<<"$rows"
+  cut -f 1 <<<"$rows"
+}
+targets_of_kind() { # kind...
+  local rows
+  rows=$(targets) || return 1
+  awk -F '\t' -v kinds=" $* " 'index(kinds, " " $2 " ") { print $1 }' <<<"$rows"
 }
 
 # target_field TARGET COLUMN: one field of a target's row; fails for an unknown target.

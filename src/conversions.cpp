@@ -6,9 +6,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "utf8.h"
+
 namespace record_echo {
 
 namespace {
+
+void skip_white_space(Reader& in) { consume_while(in, is_white_space); }
 
 struct Sign {
   bool negative;
@@ -53,7 +57,8 @@ bool is_zero(int c) { return c == '0'; }
 
 // One run of digits, before or after the point.
 void read_digits(Reader& in, Decimal& decimal, bool after_point) {
-  // Leading zeros only move the point.
+  // Leading zeros take no room: before the point they are nothing, after it
+  // they only move the point.
   uint64_t before_cut = decimal.count == 0 ? consume_while(in, is_zero) : 0;
   // Significant digits are kept while there is room...
   size_t count = decimal.count;
@@ -132,33 +137,6 @@ bool read_special(Reader& in, Sign sign, float& value) {
   return false;
 }
 
-bool is_utf8_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// 0 for bytes that cannot start a character.
-size_t utf8_sequence_length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead < 0xC0) return 0;
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  if (lead < 0xF8) return 4;
-  return 0;
-}
-
-// How many of word's first `length` bytes to keep so that a cut just before
-// `next_byte` does not end the word inside a UTF-8 character.
-size_t utf8_cut_length(const char* word, size_t length, int next_byte) {
-  if (!is_utf8_continuation(static_cast<unsigned char>(next_byte))) return length;
-  constexpr size_t kMaxContinuationBytes = 3;
-  size_t lead = length;
-  while (lead > 0 && length - lead < kMaxContinuationBytes &&
-         is_utf8_continuation(static_cast<unsigned char>(word[lead - 1]))) {
-    --lead;
-  }
-  if (lead == 0) return length;
-  --lead;
-  const size_t needed = utf8_sequence_length(static_cast<unsigned char>(word[lead]));
-  return needed > length - lead ? lead : length;
-}
 
 }  // namespace
 
@@ -194,7 +172,7 @@ bool read_word(Reader& in, char* word, size_t capacity) {
   return true;
 }
 
-bool read_decimal(Reader& in, float& value) {
+bool read_float(Reader& in, float& value) {
   skip_white_space(in);
   const Sign sign = peek_sign(in);
   const int first = peek(in, sign.length);

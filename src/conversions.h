@@ -11,6 +11,18 @@
 
 namespace record_echo {
 
+// The farthest any conversion looks ahead: a sign followed by "infinity". A
+// reader's buffer must hold that much.
+inline constexpr size_t kMaxLookahead = 1 + sizeof("infinity") - 1;
+
+// The C locale's white space: space, \t, \n, \v, \f and \r, one bit each
+// among the bytes up to the space, so that a byte takes one test.
+constexpr bool is_white_space(int c) {
+  constexpr uint64_t kWhiteSpace = 1ull << ' ' | 1ull << '\t' | 1ull << '\n' | 1ull << '\v' | 1ull << '\f' | 1ull << '\r';
+  return static_cast<unsigned>(c) <= ' ' && (kWhiteSpace >> c & 1) != 0;
+}
+constexpr bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9; }
+
 // An optional sign and decimal digits; out-of-range values clamp to the int32 limits.
 bool read_number(Reader& in, int32_t& number);
 
@@ -21,6 +33,6 @@ bool read_word(Reader& in, char* word, size_t capacity);
 
 // A decimal floating constant, "inf", "infinity" or "nan" (any case), rounded
 // once to single precision.
-bool read_decimal(Reader& in, float& value);
+bool read_float(Reader& in, float& value);
 
 }  // namespace record_echo

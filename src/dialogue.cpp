@@ -13,7 +13,7 @@ void run_dialogue(Reader& in, Writer& out, Record& record) {
   write_text(out, "\nInput Your Name :");             //  4
   read_word(in, record.name, kNameCapacity);          //  5  "%s"
   write_text(out, "\nInput Your avg :");              //  6
-  read_decimal(in, record.avg);                       //  7  "%f"
+  read_float(in, record.avg);                         //  7  "%f"
   print(out, "\nYour No. %d ", record.no);            //  8
   print(out, "\nYour Name %s ", record.name);         //  9
   print(out, "\nAvg %.2f ", double{record.avg});      // 10

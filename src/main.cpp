@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // record-echo: asks for a number, a name and an average, and writes them back.
 #include <errno.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include "conversions.h"
 #include "dialogue.h"
 #include "input_limits.h"
 #include "platform.h"
@@ -16,11 +18,6 @@ constexpr size_t kInputBufferSize = kReadAheadKiB * 1024;
 static_assert(kInputBufferSize >= kMaxLookahead, "a conversion's lookahead must fit in the buffer");
 // The whole report fits, so a run writes at most once per prompt and once at the end.
 constexpr size_t kOutputBufferSize = 1024;
-static_assert(kOutputBufferSize <= kMaxConsoleWrite && kMaxPrinted <= kMaxConsoleWrite,
-              "each write must reach a console whole");
-
-constexpr int kExitSuccess = 0;
-constexpr int kExitFailure = 1;
 
 Record record;
 unsigned char input_buffer[kInputBufferSize];
@@ -41,14 +38,14 @@ void print_failure(const char* what, int error) {
 int finish(const Reader& in, Writer& out) {
   give_back_unread(kStandardInput, unread(in));
   if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;
-  int status = kExitSuccess;
+  int status = EXIT_SUCCESS;
   if (in.error != 0) {
     print_failure("read error", in.error);
-    status = kExitFailure;
+    status = EXIT_FAILURE;
   }
   if (out.error != 0) {
     print_failure("write error", out.error);
-    status = kExitFailure;
+    status = EXIT_FAILURE;
   }
   return status;
 }

@@ -38,14 +38,20 @@ long raw_read(int fd, void* into, size_t capacity) {
 }
 long raw_write(int fd, const void* data, size_t size) {
   if (void* const console = console_of_stream(fd)) {
-    const size_t transfer = size < kMaxConsoleWrite ? size : kMaxConsoleWrite;
+    const size_t transfer = size < kMaxTransfer ? size : kMaxTransfer;
     return write_console(console, data, transfer) ? static_cast<long>(transfer) : -1;
   }
   return _write(fd, data, static_cast<unsigned>(size < kMaxTransfer ? size : kMaxTransfer));
 }
 // Windows has no non-blocking standard streams to wait on.
-bool waited_until_ready(int, bool) { return false; }
-int raw_close(int fd) { return _close(fd); }
+bool wait_until_ready(int, bool) { return false; }
+// A console's last character, if a write cut it, goes out before the close.
+int raw_close(int fd) {
+  if (void* const console = console_of_stream(fd)) {
+    if (!finish_console_write(console)) return -1;
+  }
+  return _close(fd);
+}
 #else
 long raw_read(int fd, void* into, size_t capacity) { return read(fd, into, capacity); }
 long raw_write(int fd, const void* data, size_t size) { return write(fd, data, size); }
@@ -53,7 +59,7 @@ long raw_write(int fd, const void* data, size_t size) { return write(fd, data, s
 // non-blocking, and the stream is now ready. The flag belongs to the open file
 // description, which other processes share, so it is waited on rather than
 // changed.
-bool waited_until_ready(int fd, bool for_writing) {
+bool wait_until_ready(int fd, bool for_writing) {
   if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
   pollfd stream{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
   int ready;
@@ -106,7 +112,7 @@ void give_back_unread(int fd, size_t unread) {
 long read_some(int fd, void* into, size_t capacity) {
   for (;;) {
     const long got = raw_read(fd, into, capacity);
-    if (got >= 0 || (errno != EINTR && !waited_until_ready(fd, false))) return got;
+    if (got >= 0 || (errno != EINTR && !wait_until_ready(fd, false))) return got;
   }
 }
 
@@ -115,7 +121,7 @@ bool write_all(int fd, const void* data, size_t size) {
   while (size > 0) {
     const long written = raw_write(fd, rest, size);
     if (written < 0) {
-      if (errno == EINTR || waited_until_ready(fd, true)) continue;
+      if (errno == EINTR || wait_until_ready(fd, true)) continue;
       return false;
     }
     if (written == 0) {  // would loop forever; no POSIX device should do this

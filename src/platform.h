@@ -22,11 +22,6 @@ bool is_terminal(int fd);
 // reads, and waits on a stream that another process left non-blocking.
 long read_some(int fd, void* into, size_t capacity);
 
-// The most one write to a Windows console takes: it is converted to UTF-16 whole.
-// Every write of the program fits, and ends at a prompt or at the report's
-// end, so no character is ever cut between two.
-inline constexpr size_t kMaxConsoleWrite = 4096;
-
 // Writes everything, retrying short and interrupted writes and waiting on a
 // non-blocking stream; false with errno set on failure.
 bool write_all(int fd, const void* data, size_t size);

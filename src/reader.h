@@ -12,24 +12,13 @@ struct Writer;
 
 inline constexpr int kEndOfInput = -1;
 
-// The most any conversion looks ahead: a sign followed by "infinity".
-inline constexpr size_t kMaxLookahead = 1 + sizeof("infinity") - 1;
-
-// The C locale's white space: space, \t, \n, \v, \f and \r, one bit each
-// among the bytes up to the space, so that a byte takes one test.
-constexpr bool is_white_space(int c) {
-  constexpr uint64_t kWhiteSpace = 1ull << ' ' | 1ull << '\t' | 1ull << '\n' | 1ull << '\v' | 1ull << '\f' | 1ull << '\r';
-  return static_cast<unsigned>(c) <= ' ' && (kWhiteSpace >> c & 1) != 0;
-}
-constexpr bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9; }
-
 struct Reader {
   int fd;                       // kNoFile: everything is already in [next, end)
   unsigned char* buffer;        // owned by the caller, refilled from fd
   size_t capacity;
   const unsigned char* next;
   const unsigned char* end;
-  bool exhausted;               // end of input, a read error or failed output: no more reads
+  bool reading_stopped;         // by end of input, a read error or failed output
   int error;                    // errno of the read that failed, 0 if none
   Writer* tied_output;          // flushed before a read that may wait for typing, so
                                 // that the prompt is seen; once it has failed,
@@ -37,13 +26,13 @@ struct Reader {
 };
 
 Reader memory_reader(const unsigned char* data, size_t size);
-// capacity must be at least kMaxLookahead.
+// capacity must be at least the farthest its user looks ahead.
 Reader file_reader(int fd, unsigned char* buffer, size_t capacity, Writer* tied_output);
 
 // Makes at least `wanted` bytes available if the input holds them.
 bool fill(Reader& in, size_t wanted);
 
-// The byte `offset` places ahead (offset < kMaxLookahead), or kEndOfInput.
+// The byte `offset` places ahead (within the buffer's capacity), or kEndOfInput.
 inline int peek(Reader& in, size_t offset) {
   if (static_cast<size_t>(in.end - in.next) > offset || fill(in, offset + 1)) {
     return in.next[offset];
@@ -73,7 +62,5 @@ uint64_t consume_while(Reader& in, Accept accept) {
     if (next != end || !fill(in, 1)) return count;
   }
 }
-
-inline void skip_white_space(Reader& in) { consume_while(in, is_white_space); }
 
 }  // namespace record_echo

@@ -3,7 +3,10 @@
 
 #include <errno.h>
 #include <io.h>
+#include <string.h>
 #include <windows.h>
+
+#include "utf8.h"
 
 namespace record_echo {
 
@@ -20,6 +23,13 @@ bool is_high_surrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; 
 wchar_t held_unit = 0;
 bool input_ended = false;
 
+// Output: the first bytes of a character that the end of a write cut off.
+constexpr size_t kMaxHeldBytes = 3;
+char held_bytes[kMaxHeldBytes];
+size_t held_count = 0;
+// The next write's first byte is not known yet: as if it went on with the character.
+constexpr int kAnyContinuationByte = 0x80;
+
 bool write_units(void* console, const wchar_t* units, size_t count) {
   while (count > 0) {
     DWORD written = 0;
@@ -31,6 +41,19 @@ bool write_units(void* console, const wchar_t* units, size_t count) {
     count -= written;
   }
   return true;
+}
+
+// Converts bytes to UTF-16 and writes them; no byte stays behind.
+bool write_converted(void* console, const char* bytes, size_t size) {
+  wchar_t units[kUnitsPerTransfer];  // a byte makes at most one unit
+  const int count = size == 0 ? 0
+                              : MultiByteToWideChar(CP_UTF8, 0, bytes, static_cast<int>(size), units,
+                                                    static_cast<int>(kUnitsPerTransfer));
+  if (size > 0 && count <= 0) {
+    errno = EIO;
+    return false;
+  }
+  return write_units(console, units, static_cast<size_t>(count));
 }
 
 }  // namespace
@@ -78,14 +101,28 @@ long read_console(void* console, void* into, size_t capacity) {
 }
 
 bool write_console(void* console, const void* data, size_t size) {
-  wchar_t units[kMaxConsoleWrite];  // a byte makes at most one unit
-  const int count = MultiByteToWideChar(CP_UTF8, 0, static_cast<const char*>(data), static_cast<int>(size), units,
-                                        static_cast<int>(kMaxConsoleWrite));
-  if (count <= 0) {
-    errno = EIO;
-    return false;
+  const char* rest = static_cast<const char*>(data);
+  while (size > 0) {
+    // What was held back, then as much as fits, less a character cut at its end.
+    char chunk[kUnitsPerTransfer];
+    memcpy(chunk, held_bytes, held_count);
+    const size_t taken = size < sizeof chunk - held_count ? size : sizeof chunk - held_count;
+    memcpy(chunk + held_count, rest, taken);
+    const size_t length = held_count + taken;
+    rest += taken;
+    size -= taken;
+    const size_t whole = utf8_cut_length(chunk, length, kAnyContinuationByte);
+    held_count = length - whole;
+    memcpy(held_bytes, chunk + whole, held_count);
+    if (!write_converted(console, chunk, whole)) return false;
   }
-  return write_units(console, units, static_cast<size_t>(count));
+  return true;
+}
+
+bool finish_console_write(void* console) {
+  const size_t count = held_count;
+  held_count = 0;
+  return write_converted(console, held_bytes, count);
 }
 
 }  // namespace record_echo

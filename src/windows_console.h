@@ -17,8 +17,10 @@ void* console_of(int fd);
 // ends input, as at any Windows console. capacity must be at least 8.
 long read_console(void* console, void* into, size_t capacity);
 
-// As write_all, for 1 to kMaxConsoleWrite bytes, converted whole: bytes that
-// are not UTF-8 show as U+FFFD.
+// As write_all: any number of UTF-8 bytes, as text. A character that the end
+// of a write cuts off is held back and written with the next write, or by
+// finish_console_write; bytes that are not UTF-8 show as U+FFFD.
 bool write_console(void* console, const void* data, size_t size);
+bool finish_console_write(void* console);
 
 }  // namespace record_echo

@@ -9,11 +9,11 @@
 namespace record_echo {
 
 Writer memory_writer(char* buffer, size_t capacity) {
-  return Writer{kNoFile, buffer, capacity, 0, 0};
+  return Writer{.fd = kNoFile, .buffer = buffer, .capacity = capacity, .length = 0, .error = 0};
 }
 
 Writer file_writer(int fd, char* buffer, size_t capacity) {
-  return Writer{fd, buffer, capacity, 0, 0};
+  return Writer{.fd = fd, .buffer = buffer, .capacity = capacity, .length = 0, .error = 0};
 }
 
 void write_bytes(Writer& out, const char* data, size_t size) {

@@ -182,19 +182,19 @@ const DecimalRow kDecimalRows[] = {
 
 void PrintTo(const DecimalRow& row, std::ostream* os) { *os << row.title; }
 
-class ReadDecimal : public testing::TestWithParam<DecimalRow> {};
+class ReadFloat : public testing::TestWithParam<DecimalRow> {};
 
-TEST_P(ReadDecimal, StoresAndLeaves) {
+TEST_P(ReadFloat, StoresAndLeaves) {
   const DecimalRow& row = GetParam();
   Reader in = reader_over(row.input);
   float value = 0.0f;
-  EXPECT_EQ(read_decimal(in, value), row.stored);
+  EXPECT_EQ(read_float(in, value), row.stored);
   EXPECT_EQ(std::memcmp(&value, &row.value, sizeof value), 0)
       << "got " << std::hexfloat << value << ", want " << row.value;
   EXPECT_EQ(left_over(in), row.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadDecimal, testing::ValuesIn(kDecimalRows), record_echo_test::ByTitle{});
+INSTANTIATE_TEST_SUITE_P(Rows, ReadFloat, testing::ValuesIn(kDecimalRows), record_echo_test::ByTitle{});
 
 struct ZeroOrNanRow {
   const char* title;
@@ -215,13 +215,13 @@ const ZeroOrNanRow kZeroOrNanRows[] = {
 
 void PrintTo(const ZeroOrNanRow& row, std::ostream* os) { *os << row.title; }
 
-class ReadDecimalSign : public testing::TestWithParam<ZeroOrNanRow> {};
+class ReadFloatSign : public testing::TestWithParam<ZeroOrNanRow> {};
 
-TEST_P(ReadDecimalSign, OfZeroAndNan) {
+TEST_P(ReadFloatSign, OfZeroAndNan) {
   const ZeroOrNanRow& row = GetParam();
   Reader in = reader_over(row.input);
   float value = 1.0f;
-  ASSERT_TRUE(read_decimal(in, value));
+  ASSERT_TRUE(read_float(in, value));
   EXPECT_EQ(std::isnan(value), row.is_nan);
   EXPECT_EQ(std::signbit(value), row.negative);
   if (!row.is_nan) {
@@ -230,7 +230,7 @@ TEST_P(ReadDecimalSign, OfZeroAndNan) {
   EXPECT_EQ(left_over(in), row.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadDecimalSign, testing::ValuesIn(kZeroOrNanRows), record_echo_test::ByTitle{});
+INSTANTIATE_TEST_SUITE_P(Rows, ReadFloatSign, testing::ValuesIn(kZeroOrNanRows), record_echo_test::ByTitle{});
 
 // A failed read keeps what was there before; reads follow one another in one stream.
 TEST(Conversions, FailedReadKeepsValueAndBytes) {
@@ -243,7 +243,7 @@ TEST(Conversions, FailedReadKeepsValueAndBytes) {
   EXPECT_EQ(number, 7);
   EXPECT_TRUE(read_word(in, word, sizeof word));
   EXPECT_STREQ(word, "abc");
-  EXPECT_TRUE(read_decimal(in, value));
+  EXPECT_TRUE(read_float(in, value));
   EXPECT_EQ(value, 2.5f);
   EXPECT_FALSE(read_word(in, word, sizeof word));
   EXPECT_STREQ(word, "abc");

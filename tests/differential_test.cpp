@@ -150,7 +150,7 @@ void check_decimal(const std::string& text) {
   SCOPED_TRACE(testing::PrintToString(text));
   Reader in = reader_over(text);
   float value = 12345.0f;
-  const bool stored = read_decimal(in, value);
+  const bool stored = read_float(in, value);
   const std::size_t length = consumed(in, text);
 
   // Whatever we took, the C library reads the same value from exactly those bytes.

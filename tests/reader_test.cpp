@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "conversions.h"
 #include "dialogue.h"
 #include "writer.h"
 
@@ -16,7 +17,7 @@ namespace record_echo {
 namespace {
 
 constexpr std::size_t kReportCapacity = 1024;
-// Room for several of the widest scanning steps, so that runs are scanned in bulk.
+// Room for a run to pass through a buffer of its own, many bytes at a time.
 constexpr std::size_t kLargestCapacity = 256;
 
 // The bytes the dialogue left, after its report: a lookahead that lost input
@@ -67,7 +68,7 @@ TEST(Reader, SmallRefillsLoseNothing) {
       "9 b nan(1)",
       "- - - infin",
       "",
-      // Long runs of each class, ending at many places relative to a scanning step.
+      // Long runs of each class, which straddle refills wherever they start.
       std::string(150, ' ') + "7" + std::string(70, '\n') + "Ann" + std::string(90, '\t') + "3.5",
       std::string("1") + std::string(150, '0') + " " + std::string(100, 'w') + "\xC3\xA9 " + "0." + std::string(130, '0') + "1" +
           std::string(140, '3') + "e" + std::string(80, '0') + "5",

@@ -118,7 +118,7 @@ TEST_P(ReadWord, StoresAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadWord, testing::ValuesIn(kWordRows), record_echo_test::ByTitle{});
 
-struct DecimalRow {
+struct FloatRow {
   const char* title;
   std::string input;
   bool stored;
@@ -128,7 +128,7 @@ struct DecimalRow {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-const DecimalRow kDecimalRows[] = {
+const FloatRow kFloatRows[] = {
     {"fraction", "3.5", true, 3.5f, kEndOfInput},
     {"white space then negative", "  -3.5\n", true, -3.5f, '\n'},
     {"sign, point, digits", "+.25x", true, 0.25f, 'x'},
@@ -180,12 +180,12 @@ const DecimalRow kDecimalRows[] = {
     {"empty", "", false, 0.0f, kEndOfInput},
 };
 
-void PrintTo(const DecimalRow& row, std::ostream* os) { *os << row.title; }
+void PrintTo(const FloatRow& row, std::ostream* os) { *os << row.title; }
 
-class ReadFloat : public testing::TestWithParam<DecimalRow> {};
+class ReadFloat : public testing::TestWithParam<FloatRow> {};
 
 TEST_P(ReadFloat, StoresAndLeaves) {
-  const DecimalRow& row = GetParam();
+  const FloatRow& row = GetParam();
   Reader in = reader_over(row.input);
   float value = 0.0f;
   EXPECT_EQ(read_float(in, value), row.stored);
@@ -194,7 +194,7 @@ TEST_P(ReadFloat, StoresAndLeaves) {
   EXPECT_EQ(left_over(in), row.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadFloat, testing::ValuesIn(kDecimalRows), record_echo_test::ByTitle{});
+INSTANTIATE_TEST_SUITE_P(Rows, ReadFloat, testing::ValuesIn(kFloatRows), record_echo_test::ByTitle{});
 
 struct ZeroOrNanRow {
   const char* title;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "conversions.h"
 #include "dialogue.h"
 #include "dialogue_text.h"
 

@@ -137,7 +137,6 @@ bool read_special(Reader& in, Sign sign, float& value) {
   return false;
 }
 
-
 }  // namespace
 
 bool read_number(Reader& in, int32_t& number) {

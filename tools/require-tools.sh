@@ -9,14 +9,14 @@
 # Where a tool is missing, it installs its package if this runs as root with
 # apt-get; otherwise it names what is missing and the command that installs
 # it, and fails. Run as a script, it does the same for the NAMEs given:
-#   bash tools/require-tools.sh linux-s390x windows
+#   bash tools/require-tools.sh linux-s390x windows-x86_64:check
 # Packages come without their recommendations: with i386 or armhf added,
 # wine64's would bring wine32, which this kernel cannot run and which breaks wine.
 # shellcheck source=targets.sh
 source "$(dirname "${BASH_SOURCE[0]}")/targets.sh"
 
 require() {
-  local who=$1 name named rows known tools=()
+  local who=$1 name named rows known tools=() named_tools=()
   shift
   rows=$(packages) && known=$(target_names) || return 1
   for name in "$@"; do

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the .deb from a configured build tree and checks what it installs:
 # "unpacked", into a temporary root; "installed", only when
@@ -7,14 +7,16 @@
 # where it was not asked to, or could not, check all of it.
 # Usage: deb_package_test.sh BUILD unpacked|installed
 set -eu
-# shellcheck source=dialogue_text.sh
-. "$(dirname "$0")/dialogue_text.sh"
+# shellcheck source=transcript.sh
+. "$(dirname "$0")/transcript.sh"
 build=$1 mode=$2
 skipped=77
 root=$(mktemp -d)
 installed_here=no
 # Another apt-get at work holds dpkg's lock: wait for it rather than fail.
 wait_for_lock=DPkg::Lock::Timeout=300
+# A run takes milliseconds: one that has not ended by then has gone wrong.
+run_deadline_seconds=15
 cleanup() {
   if [ "$installed_here" = yes ]; then
     DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o "$wait_for_lock" record-echo >/dev/null
@@ -33,8 +35,8 @@ for file in usr/bin/record-echo usr/share/man/man1/record-echo.1.gz \
   [ -f "$root/unpacked/$file" ] || { echo "missing from the package: $file"; exit 1; }
 done
 
-dialogue_report 7 Ann 3.50 3.500000 >"$root/expected"
-printf '7\nAnn\n3.5\n' | "$root/unpacked/usr/bin/record-echo" >"$root/actual"
+transcript_report >"$root/expected"
+transcript_input | timeout "$run_deadline_seconds" "$root/unpacked/usr/bin/record-echo" >"$root/actual"
 cmp "$root/expected" "$root/actual"
 echo "unpacked record-echo writes the expected report"
 [ "$mode" = installed ] || exit 0
@@ -54,7 +56,7 @@ fi
 installed_here=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o "$wait_for_lock" "$deb" >/dev/null
 [ "$(command -v record-echo)" = /usr/bin/record-echo ]
-printf '7\nAnn\n3.5\n' | record-echo >"$root/actual"
+transcript_input | timeout "$run_deadline_seconds" record-echo >"$root/actual"
 cmp "$root/expected" "$root/actual"
 echo "installed record-echo writes the expected report"
 if command -v man >/dev/null; then

@@ -5,15 +5,21 @@
 # "$ COMMAND" (or "> COMMAND", a Windows prompt) that runs record-echo:
 # - "$ record-echo" alone (or ./record-echo, record-echo.exe) is the program
 #   typed at in a terminal (tests/terminal.sh); the screen follows, with the
-#   answers 7, Ann and 3.5 each after a prompt's colon, where each is typed
+#   canonical answers (tests/fixtures/dialogue.txt) each after a prompt, where each is typed
 #   once the screen shows that prompt, and then a line that is the shell's
 #   prompt alone, which must start a line of its own;
 # - any other command (a pipe) runs as written; its output follows, up to a
 #   blank line or the end of the block.
 # Trailing white space is not compared: the examples show line ends with cat -e.
+# Each command has until its deadline to end.
 # Usage: doc_examples_test.sh DOCUMENT PROGRAM
 set -euo pipefail
 doc=$1 program=$2
+deadline_seconds=15
+# shellcheck source=transcript.sh
+source "$(dirname "$0")/transcript.sh"
+mapfile -t answers < <(transcript_input)
+mapfile -t prompts < <(transcript_of_kind ask)
 scratch=$(mktemp -d)
 # shellcheck source=terminal.sh
 source "$(dirname "$0")/terminal.sh"
@@ -34,14 +40,15 @@ failures=0 examples=0
 # The screen, answer by answer; the shell's prompt alone after it shows as the
 # terminal's status line, which starts a line of its own as the prompt would.
 at_terminal() { # file of the lines shown, the shell's prompt last
-  local shown=() i=0 answer
+  local shown=() i=0 k answer
   mapfile -t shown < <(sed '$d' "$1")
   terminal_stop
   terminal_start "$(terminal_quoted "$program")"
-  for answer in 7 Ann 3.5; do
-    while [ "$i" -lt ${#shown[@]} ] && [[ ${shown[$i]} != *":$answer" ]]; do i=$((i + 1)); done
+  for ((k = 0; k < ${#answers[@]}; k++)); do
+    answer=${answers[k]}
+    while [ "$i" -lt ${#shown[@]} ] && [ "${shown[$i]}" != "${prompts[k]}$answer" ]; do i=$((i + 1)); done
     if [ "$i" -ge ${#shown[@]} ]; then
-      echo "no line shows the answer $answer typed after a prompt" >&2
+      echo "no line shows the answer $answer typed after its prompt, ${prompts[k]}" >&2
       return 1
     fi
     terminal_expect "$(printf '%s\n' "${shown[@]:0:i}" "${shown[$i]%"$answer"}")"
@@ -57,7 +64,9 @@ check() { # line number, prompt, command, file of the lines shown
   if [ -n "$terminal" ]; then
     (at_terminal "$expected") && return
   else
-    (cd "$scratch" && PATH="$scratch/bin:$PATH" sh -c "$command") >"$actual"
+    if ! (cd "$scratch" && PATH="$scratch/bin:$PATH" timeout "$deadline_seconds" sh -c "$command") >"$actual"; then
+      echo "$doc, the example at line $at: '$command' failed, or had not ended after ${deadline_seconds}s" >&2
+    fi
     [ -z "$(tail -c 1 "$actual")" ] || echo >>"$actual"
     diff -u --label "$doc, the example at line $at (as shown)" --label "what the program writes" \
       <(trimmed "$expected") <(trimmed "$actual") && return

@@ -2,7 +2,6 @@
 // The whole program through pipes: exact bytes out, status 0, nothing on stderr.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -16,7 +15,8 @@ namespace {
 struct Case {
   const char* title;
   std::string input;
-  std::string no, name, avg_2, avg_6;
+  Values expected;  // what differs from the run below
+  Run run = Run::kCanonical;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.title; }
@@ -26,7 +26,7 @@ class EndToEnd : public testing::TestWithParam<Case> {};
 TEST_P(EndToEnd, WritesTheExactReport) {
   const Case& c = GetParam();
   const RunResult result = run_with_input(program_command(), c.input);
-  EXPECT_EQ(result.out, report(c.no, c.name, c.avg_2, c.avg_6));
+  EXPECT_EQ(result.out, report(c.expected, c.run));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_status, 0);
 }
@@ -42,6 +42,13 @@ const std::string kLongAscii = [] {
 }();
 const std::string kEAcute = "\xC3\xA9";
 
+// The canonical answers, each between these.
+std::string each_answer(const std::string& before, const std::string& after) {
+  std::string text;
+  for (const std::string& answer : answers_in_order()) text += before + answer + after;
+  return text;
+}
+
 std::string repeated(const std::string& piece, std::size_t times) {
   std::string result;
   for (std::size_t i = 0; i < times; ++i) result += piece;
@@ -51,79 +58,81 @@ std::string repeated(const std::string& piece, std::size_t times) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogue, EndToEnd,
     testing::Values(
-        Case{"three lines", "7\nAnn\n3.5\n", "7", "Ann", "3.50", "3.500000"},
-        Case{"one line", "7 Ann 3.5", "7", "Ann", "3.50", "3.500000"},
-        Case{"blank lines first", "\n\n7\n\n\nAnn\n\n\n3.5\n", "7", "Ann", "3.50", "3.500000"},
-        Case{"CRLF line ends", "7\r\nAnn\r\n3.5\r\n", "7", "Ann", "3.50", "3.500000"},
-        Case{"tabs, VT and FF", "\t7\v Ann\f\t3.5", "7", "Ann", "3.50", "3.500000"},
-        Case{"empty input", "", "0", "", "0.00", "0.000000"},
-        Case{"only white space", " \n\t\n", "0", "", "0.00", "0.000000"},
-        Case{"ends after the number", "7\n", "7", "", "0.00", "0.000000"},
-        Case{"ends inside the name", "7\nAnn", "7", "Ann", "0.00", "0.000000"},
-        Case{"two words as name", "7\nAnn Lee\n3.5\n", "7", "Ann", "0.00", "0.000000"},
-        Case{"letters as number", "abc\n2.5\n", "0", "abc", "2.50", "2.500000"},
-        Case{"fraction as number", "12.5\n4\n", "12", ".5", "4.00", "4.000000"},
-        Case{"sign without digit", "+x 1.5", "0", "+x", "1.50", "1.500000"},
-        Case{"lone minus sign", "- 1.5", "0", "-", "1.50", "1.500000"},
-        Case{"negatives", "-5 Bob -3.5", "-5", "Bob", "-3.50", "-3.500000"},
-        Case{"plus signs", "+5 Bob +3.5", "5", "Bob", "3.50", "3.500000"},
-        Case{"whole average", "7 Ann 80", "7", "Ann", "80.00", "80.000000"},
-        Case{"leading zeros", "007 Ann 003.50", "7", "Ann", "3.50", "3.500000"},
-        Case{"largest number", "2147483647 a 0", "2147483647", "a", "0.00", "0.000000"},
-        Case{"smallest number", "-2147483648 a 0", "-2147483648", "a", "0.00", "0.000000"},
-        Case{"clamped above", "2147483648 a 0", "2147483647", "a", "0.00", "0.000000"},
-        Case{"clamped far above", "99999999999 a 0", "2147483647", "a", "0.00", "0.000000"},
-        Case{"clamped below", "-99999999999999999999999 a 0", "-2147483648", "a", "0.00", "0.000000"},
-        Case{"long ASCII name cut, rest dropped", "7 " + kLongAscii + " 2.5", "7",
-             kLongAscii.substr(0, kNameBytes), "2.50", "2.500000"},
-        Case{"name of exactly the bytes kept", "7 " + kLongAscii.substr(0, kNameBytes) + " 2.5", "7",
-             kLongAscii.substr(0, kNameBytes), "2.50", "2.500000"},
-        Case{"UTF-8 name cut between characters", "7 " + repeated(kEAcute, kNameBytes) + " 2.5", "7",
-             repeated(kEAcute, kNameBytes / 2), "2.50", "2.500000"},
-        Case{"UTF-8 name cut after a whole character", "7 a" + repeated(kEAcute, kNameBytes) + " 2.5", "7",
-             "a" + repeated(kEAcute, (kNameBytes - 1) / 2), "2.50", "2.500000"},
+        Case{"three lines", typed_lines(), {}},
+        Case{"one line", typed_on_one_line(), {}},
+        Case{"blank lines first", each_answer("\n\n\n", ""), {}},
+        Case{"CRLF line ends", each_answer("", "\r\n"), {}},
+        Case{"tabs, VT and FF", each_answer("\t\v \f", ""), {}},
+        Case{"empty input", "", {}, Run::kMissing},
+        Case{"only white space", " \n\t\n", {}, Run::kMissing},
+        Case{"ends after the number", "7\n", {.no = "7"}, Run::kMissing},
+        Case{"ends inside the name", "7\nAnn", {.no = "7", .name = "Ann"}, Run::kMissing},
+        Case{"two words as name", "7\nAnn Lee\n3.5\n", {.no = "7", .name = "Ann"}, Run::kMissing},
+        Case{"letters as number", "abc\n2.5\n", {.name = "abc", .avg_2 = "2.50", .avg_6 = "2.500000"}, Run::kMissing},
+        Case{"fraction as number", "12.5\n4\n", {.no = "12", .name = ".5", .avg_2 = "4.00", .avg_6 = "4.000000"},
+             Run::kMissing},
+        Case{"sign without digit", "+x 1.5", {.name = "+x", .avg_2 = "1.50", .avg_6 = "1.500000"}, Run::kMissing},
+        Case{"lone minus sign", "- 1.5", {.name = "-", .avg_2 = "1.50", .avg_6 = "1.500000"}, Run::kMissing},
+        Case{"negatives", typed_on_one_line({.no = "-5", .name = "Bob", .avg = "-3.5"}),
+             {.no = "-5", .name = "Bob", .avg_2 = "-3.50", .avg_6 = "-3.500000"}},
+        Case{"plus signs", typed_on_one_line({.no = "+5", .avg = "+3.5"}), {.no = "5", .avg_2 = "3.50", .avg_6 = "3.500000"}},
+        Case{"whole average", typed_on_one_line({.avg = "80"}), {.avg_2 = "80.00", .avg_6 = "80.000000"}},
+        Case{"leading zeros", typed_on_one_line({.no = "007", .avg = "003.50"}),
+             {.no = "7", .avg_2 = "3.50", .avg_6 = "3.500000"}},
+        Case{"largest number", typed_on_one_line({.no = "2147483647"}), {.no = "2147483647"}},
+        Case{"smallest number", typed_on_one_line({.no = "-2147483648"}), {.no = "-2147483648"}},
+        Case{"clamped above", typed_on_one_line({.no = "2147483648"}), {.no = "2147483647"}},
+        Case{"clamped far above", typed_on_one_line({.no = "99999999999"}), {.no = "2147483647"}},
+        Case{"clamped below", typed_on_one_line({.no = "-99999999999999999999999"}), {.no = "-2147483648"}},
+        Case{"long ASCII name cut, rest dropped", typed_on_one_line({.name = kLongAscii}),
+             {.name = kLongAscii.substr(0, kNameBytes)}},
+        Case{"name of exactly the bytes kept", typed_on_one_line({.name = kLongAscii.substr(0, kNameBytes)}),
+             {.name = kLongAscii.substr(0, kNameBytes)}},
+        Case{"UTF-8 name cut between characters", typed_on_one_line({.name = repeated(kEAcute, kNameBytes)}),
+             {.name = repeated(kEAcute, kNameBytes / 2)}},
+        Case{"UTF-8 name cut after a whole character", typed_on_one_line({.name = std::string("a").append(repeated(kEAcute, kNameBytes))}),
+             {.name = std::string("a").append(repeated(kEAcute, (kNameBytes - 1) / 2))}},
         Case{"UTF-8 name cut after a whole character, a stray byte next",
-             "7 " + kLongAscii.substr(0, kNameBytes - 2) + kEAcute + "\x80 2.5", "7",
-             kLongAscii.substr(0, kNameBytes - 2) + kEAcute, "2.50", "2.500000"},
-        Case{"special words by their first letter", "1 a xnf", "1", "a", "0.00", "0.000000"},
-        Case{"single precision 87.65", "1 a 87.65", "1", "a", "87.65", "87.650002"},
-        Case{"single precision 99.99", "1 a 99.99", "1", "a", "99.99", "99.989998"},
-        Case{"single precision 0.045", "1 a 0.045", "1", "a", "0.05", "0.045000"},
-        Case{"rounded once, not through double", "1 a 8388608.5000000001", "1", "a", "8388609.00",
-             "8388609.000000"},
-        Case{"halfway rounds to even", "1 a 8388608.5", "1", "a", "8388608.00", "8388608.000000"},
-        Case{"exponent", "1 a 2.5e2", "1", "a", "250.00", "250.000000"},
-        Case{"incomplete exponent", "1 a 1e+", "1", "a", "1.00", "1.000000"},
-        Case{"point then digits", "1 a .25", "1", "a", "0.25", "0.250000"},
-        Case{"too large for a float", "1 a 1e39", "1", "a", "inf", "inf"},
-        Case{"too small for a float", "1 a -1e-50", "1", "a", "-0.00", "-0.000000"},
-        Case{"largest float", "1 a 3.4028235e38", "1", "a",
-             "340282346638528859811704183484516925440.00",
-             "340282346638528859811704183484516925440.000000"},
-        Case{"infinity", "1 a -Infinity", "1", "a", "-inf", "-inf"},
-        Case{"not a number", "1 a nan", "1", "a", "nan", "nan"},
-        Case{"decimal comma", "7 Ann 3,5", "7", "Ann", "3.00", "3.000000"},
-        Case{"letters as average", "1 a b", "1", "a", "0.00", "0.000000"},
-        Case{"Ctrl-Z byte is data", "7 A\x1a" "B 3.5", "7", "A\x1a" "B", "3.50", "3.500000"}),
+             typed_on_one_line({.name = kLongAscii.substr(0, kNameBytes - 2) + kEAcute + "\x80"}),
+             {.name = kLongAscii.substr(0, kNameBytes - 2) + kEAcute}},
+        Case{"special words by their first letter", typed_on_one_line({.avg = "xnf"}),
+             {.avg_2 = "0.00", .avg_6 = "0.000000"}},
+        Case{"single precision 87.65", typed_on_one_line({.avg = "87.65"}), {.avg_2 = "87.65", .avg_6 = "87.650002"}},
+        Case{"single precision 99.99", typed_on_one_line({.avg = "99.99"}), {.avg_2 = "99.99", .avg_6 = "99.989998"}},
+        Case{"single precision 0.045", typed_on_one_line({.avg = "0.045"}), {.avg_2 = "0.05", .avg_6 = "0.045000"}},
+        Case{"rounded once, not through double", typed_on_one_line({.avg = "8388608.5000000001"}),
+             {.avg_2 = "8388609.00", .avg_6 = "8388609.000000"}},
+        Case{"halfway rounds to even", typed_on_one_line({.avg = "8388608.5"}),
+             {.avg_2 = "8388608.00", .avg_6 = "8388608.000000"}},
+        Case{"exponent", typed_on_one_line({.avg = "2.5e2"}), {.avg_2 = "250.00", .avg_6 = "250.000000"}},
+        Case{"incomplete exponent", typed_on_one_line({.avg = "1e+"}), {.avg_2 = "1.00", .avg_6 = "1.000000"}},
+        Case{"point then digits", typed_on_one_line({.avg = ".25"}), {.avg_2 = "0.25", .avg_6 = "0.250000"}},
+        Case{"too large for a float", typed_on_one_line({.avg = "1e39"}), {.avg_2 = "inf", .avg_6 = "inf"}},
+        Case{"too small for a float", typed_on_one_line({.avg = "-1e-50"}), {.avg_2 = "-0.00", .avg_6 = "-0.000000"}},
+        Case{"largest float", typed_on_one_line({.avg = "3.4028235e38"}),
+             {.avg_2 = "340282346638528859811704183484516925440.00",
+              .avg_6 = "340282346638528859811704183484516925440.000000"}},
+        Case{"infinity", typed_on_one_line({.avg = "-Infinity"}), {.avg_2 = "-inf", .avg_6 = "-inf"}},
+        Case{"not a number", typed_on_one_line({.avg = "nan"}), {.avg_2 = "nan", .avg_6 = "nan"}},
+        Case{"decimal comma", "7 Ann 3,5", {.no = "7", .name = "Ann", .avg_2 = "3.00", .avg_6 = "3.000000"},
+             Run::kMissing},
+        Case{"letters as average", typed_on_one_line({.avg = "b"}), {.avg_2 = "0.00", .avg_6 = "0.000000"}},
+        Case{"Ctrl-Z byte is data", typed_on_one_line({.name = "A\x1a" "B"}), {.name = "A\x1a" "B"}}),
     ByTitle{});
 
-// The reference text itself, against what the canonical run must be: 170
-// bytes with ten line feeds, ending in the space after the average.
-TEST(EndToEndExact, CanonicalRunIsTheFullTranscript) {
-  const RunResult result = run_with_input(program_command(), "7\nAnn\n3.5\n");
-  const std::string expected = report("7", "Ann", "3.50", "3.500000");
-  EXPECT_EQ(expected.size(), 170u);
-  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 10);
-  EXPECT_EQ(expected.substr(expected.size() - 10), " 3.500000 ");
-  EXPECT_EQ(result.out, expected);
+// Through a pipe, the report's bytes alone: no line feed after its last line.
+TEST(EndToEndExact, CanonicalRunIsTheWholeTranscript) {
+  const RunResult result = run_with_input(program_command(), typed_lines());
+  EXPECT_EQ(result.out, report());
+  EXPECT_NE(result.out.back(), '\n');
   EXPECT_EQ(result.exit_status, 0);
 }
 
 TEST(EndToEndExact, ArgumentsAreIgnored) {
   std::vector<std::string> command = program_command();
   command.insert(command.end(), {"--help", "-x", "file.txt"});
-  const RunResult result = run_with_input(command, "7 Ann 3.5");
-  EXPECT_EQ(result.out, report("7", "Ann", "3.50", "3.500000"));
+  const RunResult result = run_with_input(command, typed_on_one_line());
+  EXPECT_EQ(result.out, report());
   EXPECT_EQ(result.exit_status, 0);
 }
 
@@ -152,27 +161,29 @@ TEST_P(EndToEndLarge, InFixedMemory) {
   std::string why_not;
   if (!own_memory_measurable(why_not)) GTEST_SKIP() << "memory not measured: " << why_not;
   const long short_run_kib =
-      run_with_input(program_command(), Input{{"7 Ann 3.5", 1}}, Measure::kOwnMemory).own_memory_kib;
+      run_with_input(program_command(), Input{{typed_on_one_line(), 1}}, Measure::kOwnMemory).own_memory_kib;
   ASSERT_GT(short_run_kib, 0);
   const RunResult result = run_with_input(program_command(), GetParam().input, Measure::kOwnMemory);
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_LE(result.own_memory_kib, short_run_kib + static_cast<long>(record_echo::kReadAheadKiB));
 }
 
+// The canonical answers, by name, around a long run.
+const std::string kNo = *kCanonicalAnswers.no, kName = *kCanonicalAnswers.name, kAvg = *kCanonicalAnswers.avg;
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, EndToEndLarge,
     testing::Values(
-        LargeCase{"digit run as number", {{"1", 1}, {"0", kRunLength}, {" Ann 3.5", 1}},
-                  report("2147483647", "Ann", "3.50", "3.500000")},
-        LargeCase{"word as name", {{"7 ", 1}, {"w", kRunLength}, {" 3.5", 1}},
-                  report("7", std::string(kNameBytes, 'w'), "3.50", "3.500000")},
+        LargeCase{"digit run as number", {{"1", 1}, {"0", kRunLength}, {" " + kName + " " + kAvg, 1}},
+                  report({.no = "2147483647"})},
+        LargeCase{"word as name", {{kNo + " ", 1}, {"w", kRunLength}, {" " + kAvg, 1}},
+                  report({.name = std::string(kNameBytes, 'w')})},
         LargeCase{"white space before the answers",
-                  {{" ", kRunLength}, {"7\n", 1}, {"\n", kRunLength}, {"Ann 3.5", 1}},
-                  report("7", "Ann", "3.50", "3.500000")},
-        LargeCase{"fraction digits", {{"7 Ann 0.", 1}, {"3", kRunLength}, {" 9", 1}},
-                  report("7", "Ann", "0.33", "0.333333")},
-        LargeCase{"zeros before a digit", {{"7 Ann 0.", 1}, {"0", kRunLength}, {"1e10000005", 1}},
-                  report("7", "Ann", "10000.00", "10000.000000")}),
+                  {{" ", kRunLength}, {kNo + "\n", 1}, {"\n", kRunLength}, {kName + " " + kAvg, 1}}, report()},
+        LargeCase{"fraction digits", {{kNo + " " + kName + " 0.", 1}, {"3", kRunLength}, {" 9", 1}},
+                  report({.avg_2 = "0.33", .avg_6 = "0.333333"})},
+        LargeCase{"zeros before a digit", {{kNo + " " + kName + " 0.", 1}, {"0", kRunLength}, {"1e10000005", 1}},
+                  report({.avg_2 = "10000.00", .avg_6 = "10000.000000"})}),
     ByTitle{});
 
 }  // namespace

@@ -22,9 +22,9 @@ struct InjectedCase {
   int status;
 };
 
-const std::string kAnswers = "7\nAnn\n3.5\n";
-const std::string kReport = report("7", "Ann", "3.50", "3.500000");
-const std::string kEmptyReport = report("0", "", "0.00", "0.000000");
+const std::string kAnswers = typed_lines();
+const std::string kReport = report();
+const std::string kEmptyReport = report({}, Run::kMissing);
 
 const InjectedCase kInjectedCases[] = {
     {"interrupted reads", "read:0:eintr:3", kReport, "", 0},

@@ -25,12 +25,13 @@ struct FaultCase {
   std::string err;
 };
 
-const std::string kEmptyReport = report("0", "", "0.00", "0.000000");
+const std::string kEmptyReport = report({}, Run::kMissing);
+const std::string kAnswers = typed_on_one_line();
 
 const FaultCase kFaultCases[] = {
-    {"output to a full disk", "exec \"$@\" >/dev/full", "7 Ann 3.5", "",
+    {"output to a full disk", "exec \"$@\" >/dev/full", kAnswers, "",
      "record-echo: write error: No space left on device\n"},
-    {"output closed", "exec \"$@\" >&-", "7 Ann 3.5", "",
+    {"output closed", "exec \"$@\" >&-", kAnswers, "",
      "record-echo: write error: Bad file descriptor\n"},
     {"input closed", "exec \"$@\" <&-", "", kEmptyReport,
      "record-echo: read error: Bad file descriptor\n"},
@@ -52,7 +53,7 @@ const FaultCase kFaultCases[] = {
     // Past the file size limit: a failed write, not a silent end by SIGXFSZ.
     {"output past the file size limit",
      "f=$(mktemp) && (ulimit -f 0 && exec \"$@\" >\"$f\"); s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
-     "7 Ann 3.5", "", "record-echo: write error: File too large\n"},
+     kAnswers, "", "record-echo: write error: File too large\n"},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.title; }
@@ -77,12 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, Faults, testing::ValuesIn(kFaultCases), ByTitle{}
 TEST(FaultsAlone, GoneReaderEndsTheProgramBySigpipe) {
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
   close(out.read_end);
-  const std::string answers = "7 Ann 3.5";
-  ASSERT_EQ(write(in.write_end, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+  ASSERT_EQ(write(in.write_end, kAnswers.data(), kAnswers.size()), static_cast<ssize_t>(kAnswers.size()));
   close(in.write_end);
   Child child = spawn(program_command(), in.read_end, out.write_end, err.write_end);
   for (int fd : {in.read_end, out.write_end, err.write_end}) close(fd);
-  EXPECT_EQ(read_all(err.read_end), "");
+  EXPECT_EQ(read_to_end(err.read_end, "its standard error"), "");
   close(err.read_end);
   const int status = child.wait_status();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << "wait status " << status;
@@ -90,8 +90,8 @@ TEST(FaultsAlone, GoneReaderEndsTheProgramBySigpipe) {
 
 TEST(FaultsAlone, OutputToAFileIsASuccess) {
   const RunResult result = run_in_shell("f=$(mktemp) && \"$@\" >\"$f\"; s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
-                                        "7 Ann 3.5");
-  EXPECT_EQ(result.out, report("7", "Ann", "3.50", "3.500000"));
+                                        kAnswers);
+  EXPECT_EQ(result.out, report());
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_status, 0);
 }

@@ -1,10 +1,14 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The built manual page:
-#   lint  renders without a warning (mandoc's lint, else groff's warnings);
-#   foot  as man(1) shows it, its last line names this program and version.
-# Usage: man_page_test.sh lint|foot MAN_PAGE VERSION
+#   lint      renders without a warning (mandoc's lint, else groff's warnings);
+#   foot      as man(1) shows it, its last line names this program and version;
+#   dialogue  it quotes the banner and each prompt in order, as the program
+#             writes them (tests/fixtures/dialogue.txt).
+# Usage: man_page_test.sh lint|foot|dialogue MAN_PAGE VERSION
 set -eu
+# shellcheck source=transcript.sh
+source "$(dirname "$0")/transcript.sh"
 check=$1 page=$2 version=$3
 case $check in
   lint)
@@ -26,6 +30,17 @@ case $check in
     foot=$(groff -mandoc -Tutf8 "$page" 2>&1 | sed '/^ *$/d' | tail -n 1)
     printf '%s\n' "$foot"
     case $foot in *BSD*) exit 1 ;; "record-echo $version"*) ;; *) exit 1 ;; esac
+    ;;
+  dialogue)
+    # The banner is what the program writes before its first prompt.
+    quoted=$(sed -n 's/^\.Dq "\(.*\)" ,$/\1/p; s/^\.It Li "\(.*\)"$/\1/p' "$page")
+    expected=$({ transcript_screen -- | sed '$d'; transcript_of_kind ask; })
+    if [ "$quoted" != "$expected" ]; then
+      diff <(echo "$quoted") <(echo "$expected") >&2 || true
+      echo "man/record-echo.1.in quotes the banner and prompts (<) otherwise than the program writes them (>)" >&2
+      exit 1
+    fi
+    echo "the manual page quotes the banner and the prompts as the program writes them"
     ;;
   *)
     echo "man_page_test.sh: no check $check" >&2

@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 namespace record_echo_test {
 
@@ -24,6 +26,25 @@ void check(bool ok, const char* what) {
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
+}
+
+// Natively a run takes milliseconds, a long input a second: whatever takes
+// longer has gone wrong. qemu and Wine take many times that, Wine most at its
+// first start.
+constexpr auto kNativeWaitLimit = std::chrono::seconds(15);
+constexpr auto kLaunchedWaitLimit = std::chrono::seconds(120);
+constexpr auto kExitPollInterval = std::chrono::milliseconds(2);
+// Enough of a stream to see what went wrong, in a failure's message.
+constexpr std::size_t kShownBytes = 2000;
+
+std::string shown(const std::string& text) {
+  std::string quoted;
+  if (text.size() > kShownBytes) quoted.append(std::to_string(text.size() - kShownBytes)).append(" bytes, then ");
+  return quoted.append("\"").append(text, text.size() - std::min(text.size(), kShownBytes)).append("\"");
+}
+
+std::string seconds(std::chrono::milliseconds limit) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) + " s";
 }
 
 std::vector<char*> as_argv(const std::vector<std::string>& command) {
@@ -69,6 +90,7 @@ class InputCursor {
 // Writes all input and drains both outputs together, so a large input cannot
 // deadlock against a full output pipe.
 void exchange(int to_child, int from_out, int from_err, const Input& input, RunResult& result) {
+  const Deadline deadline;
   InputCursor cursor(input);
   // Never blocked writing, so that the outputs are always drained: a program
   // (or the next command of a script) may write while input is still coming.
@@ -81,9 +103,16 @@ void exchange(int to_child, int from_out, int from_err, const Input& input, RunR
   char chunk[65536];
   while (open_outputs > 0 || to_child >= 0) {
     pollfd fds[3] = {{from_out, POLLIN, 0}, {from_err, POLLIN, 0}, {to_child, POLLOUT, 0}};
-    if (poll(fds, 3, -1) < 0) {
+    const int ready = poll(fds, 3, deadline.remaining_ms());
+    if (ready < 0) {
       check(errno == EINTR, "poll");
       continue;
+    }
+    if (ready == 0) {
+      throw std::runtime_error("waited " + seconds(wait_limit()) + " for the program to end its output" +
+                               (to_child >= 0 ? " (it had not read all its input)" : "") +
+                               "; standard output so far: " + shown(result.out) +
+                               "; standard error so far: " + shown(result.err));
     }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
@@ -131,6 +160,17 @@ std::vector<std::string> program_command() {
   return command;
 }
 
+std::chrono::milliseconds wait_limit() {
+  return environment("RECORD_ECHO_LAUNCHER").empty() ? kNativeWaitLimit : kLaunchedWaitLimit;
+}
+
+Deadline::Deadline() : end_(std::chrono::steady_clock::now() + wait_limit()) {}
+
+int Deadline::remaining_ms() const {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
 bool testing_the_built_program() {
   return environment("RECORD_ECHO_COMMAND").empty() && environment("RECORD_ECHO_LAUNCHER").empty();
 }
@@ -151,11 +191,18 @@ Child::~Child() {
 }
 
 int Child::wait_status() {
+  const Deadline deadline;
   int status = 0;
-  pid_t waited;
-  while ((waited = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+  for (;;) {
+    const pid_t waited = waitpid(pid_, &status, WNOHANG);
+    if (waited < 0 && errno == EINTR) continue;
+    check(waited >= 0, "waitpid");
+    if (waited == pid_) break;
+    if (deadline.remaining_ms() == 0) {
+      throw std::runtime_error("waited " + seconds(wait_limit()) + " for the program to exit; it was killed");
+    }
+    std::this_thread::sleep_for(kExitPollInterval);
   }
-  check(waited == pid_, "waitpid");
   pid_ = -1;
   return status;
 }
@@ -183,16 +230,52 @@ Child spawn(const std::vector<std::string>& command, int in, int out, int err) {
   return Child(child);
 }
 
-std::string read_all(int fd) {
-  std::string result;
+namespace {
+
+enum class ReadEnd { kEnough, kEndOfFile, kDeadline };
+
+// Reads from `fd` into `seen` until `enough` says so, the end of file or the deadline.
+template <class Enough>
+ReadEnd read_until(int fd, std::string& seen, Enough enough) {
+  const Deadline deadline;
   char chunk[65536];
-  for (;;) {
+  while (!enough(seen)) {
+    pollfd ready = {fd, POLLIN, 0};
+    const int waited = poll(&ready, 1, deadline.remaining_ms());
+    if (waited < 0 && errno == EINTR) continue;
+    check(waited >= 0, "poll");
+    if (waited == 0) return ReadEnd::kDeadline;
     const ssize_t got = read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     check(got >= 0, "read");
-    if (got == 0) return result;
-    result.append(chunk, static_cast<std::size_t>(got));
+    if (got == 0) return ReadEnd::kEndOfFile;
+    seen.append(chunk, static_cast<std::size_t>(got));
   }
+  return ReadEnd::kEnough;
+}
+
+}  // namespace
+
+std::string read_to_end(int fd, const char* what) {
+  std::string seen;
+  if (read_until(fd, seen, [](const std::string&) { return false; }) == ReadEnd::kDeadline) {
+    throw std::runtime_error("waited " + seconds(wait_limit()) + " for the end of " + what + "; so far: " + shown(seen));
+  }
+  return seen;
+}
+
+testing::AssertionResult read_expected(int fd, std::string& seen, const std::string& expected, const char* what) {
+  const auto departs = [&expected](const std::string& text) {
+    return text.size() >= expected.size() || expected.compare(0, text.size(), text) != 0;
+  };
+  const ReadEnd end = read_until(fd, seen, departs);
+  if (seen == expected) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "waited for " << what << ", "
+         << (end == ReadEnd::kDeadline    ? "and it had not come after " + seconds(wait_limit())
+             : end == ReadEnd::kEndOfFile ? std::string("and the stream ended")
+                                          : std::string("and what came departs from it"))
+         << "\nexpected: " << shown(expected) << "\ncame:     " << shown(seen);
 }
 
 bool own_memory_measurable(std::string& why_not) {
@@ -267,7 +350,7 @@ RunResult run_once(const std::vector<std::string>& command, const Input& input, 
   if (!memory_file.empty()) {
     const int fd = open(memory_file.c_str(), O_RDONLY | O_CLOEXEC);
     check(fd >= 0, "open");
-    result.own_memory_kib = std::atol(read_all(fd).c_str());
+    result.own_memory_kib = std::atol(read_to_end(fd, "the memory file").c_str());
     close(fd);
     unlink(memory_file.c_str());
   }

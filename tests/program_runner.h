@@ -2,10 +2,13 @@
 // Runs the built program as a user would: a child process on pipes or on a terminal.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
-#include "dialogue_text.h"
+#include "transcript.h"
 
 namespace record_echo_test {
 
@@ -20,6 +23,22 @@ struct RunResult {
 // program, if set, else the program this suite was built with; started by
 // RECORD_ECHO_LAUNCHER (the path of Wine or of a qemu-user emulator) if that is set.
 std::vector<std::string> program_command();
+
+// How long a test waits on the program before it fails, saying what it waited
+// for and what came: seconds natively, longer under a launcher (qemu or Wine
+// start slowly and run slower).
+std::chrono::milliseconds wait_limit();
+
+// A point wait_limit() from when it is made.
+class Deadline {
+ public:
+  Deadline();
+  // What is left of it, in milliseconds as poll takes them: 0 once it has passed.
+  int remaining_ms() const;
+
+ private:
+  std::chrono::steady_clock::time_point end_;
+};
 
 // Whether the program under test is the one this suite built and runs
 // directly, so that it can be measured and have faults injected.
@@ -37,7 +56,8 @@ using Input = std::vector<InputPart>;
 // memory it holds at exit (Linux only; see own_memory.c).
 enum class Measure { kNothing, kOwnMemory };
 
-// Feeds the input on standard input (then closes it) while collecting both outputs.
+// Feeds the input on standard input (then closes it) while collecting both
+// outputs. Throws, killing the program, if it has not ended by the deadline.
 RunResult run_with_input(const std::vector<std::string>& command, const std::string& input);
 RunResult run_with_input(const std::vector<std::string>& command, const Input& input,
                          Measure measure = Measure::kNothing);
@@ -66,7 +86,8 @@ class Child {
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
   ~Child();
-  // Its exit status, or -1 if it did not exit normally.
+  // Its exit status, or -1 if it did not exit normally. Throws, killing it,
+  // if it has not ended by the deadline.
   int wait();
   // How it ended, as waitpid tells it.
   int wait_status();
@@ -79,8 +100,14 @@ class Child {
 // Starts `command` with the given descriptors as its standard streams and no others.
 Child spawn(const std::vector<std::string>& command, int in, int out, int err);
 
-// Everything read from `fd` until end of file.
-std::string read_all(int fd);
+// Everything read from `fd` until end of file; `what` names the stream in the
+// failure thrown if the end has not come by the deadline.
+std::string read_to_end(int fd, const char* what);
+
+// Reads from `fd` into `seen` until it holds `expected` (success), or it
+// departs from it, the stream ends or the deadline passes (a failure that
+// names `what` was awaited, and shows what was expected and what came).
+testing::AssertionResult read_expected(int fd, std::string& seen, const std::string& expected, const char* what);
 
 // The program under `sh -c`, so that a test can redirect its streams as a user would:
 // "$@" is the program's command, e.g. "exec \"$@\" >/dev/full".

@@ -9,8 +9,8 @@ set -euo pipefail
 readme=$1 name_bytes=$2 read_ahead_kib=$3
 # shellcheck source=../tools/targets.sh
 source "$(dirname "$0")/../tools/targets.sh"
-# shellcheck source=dialogue_text.sh
-source "$(dirname "$0")/dialogue_text.sh"
+# shellcheck source=transcript.sh
+source "$(dirname "$0")/transcript.sh"
 failures=0
 
 # figure DESCRIPTION PATTERN EXPECTED: the number in the README's sentence
@@ -32,7 +32,7 @@ figure() {
 figure "the bytes of a name that are kept" "At most NUMBER bytes are kept" "$name_bytes"
 figure "the read-ahead" "\\(up to NUMBER KiB\\)" "$read_ahead_kib"
 figure "the canonical run's size" "the program writes exactly NUMBER bytes" \
-  "$(dialogue_report 7 Ann 3.50 3.500000 | wc -c)"
+  "$(transcript_report | wc -c)"
 
 # The install table: one row per target, in its order, each naming its file.
 expected_table=$(targets | while IFS=$'\t' read -r target _ _ _ _ _ platform; do

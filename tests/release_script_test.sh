@@ -38,6 +38,26 @@ case $2 in
     grep -qx 'release: install them with: dpkg --add-architecture arm64 \&\& apt-get update \&\& apt-get install package-a package-b:arm64 (as root, or with sudo)' \
       "$scratch/out" || fail "did not give the install command"
     ;;
+  still-missing-after-install)
+    # As root, with an apt-get that installs without error but gives nothing:
+    # the tool is named as still missing, with its package, and require fails.
+    unreleased_tree
+    printf '%s\n' 'no-such-tool-a | package-a | probe' '/no/such/file | package-b:arm64 | probe' \
+      >>"$scratch/tree/tools/packages"
+    mkdir "$scratch/bin"
+    printf '#!/bin/sh\necho 0\n' >"$scratch/bin/id"
+    printf '#!/bin/sh\necho "$*" >>"%s/installer-ran"\n' "$scratch" >"$scratch/bin/apt-get"
+    cp "$scratch/bin/apt-get" "$scratch/bin/dpkg"
+    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get" "$scratch/bin/dpkg"
+    status=0
+    PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh && require release probe' sh "$scratch/tree" \
+      >"$scratch/out" 2>&1 || status=$?
+    cat "$scratch/out"
+    [ "$status" -ne 0 ] || fail "succeeded with the tools still missing"
+    grep -q 'install.*package-a package-b:arm64' "$scratch/installer-ran" || fail "did not install the packages"
+    grep -qx 'release: still missing after the install: no-such-tool-a (package-a) /no/such/file (package-b:arm64)' \
+      "$scratch/out" || fail "did not name what is still missing"
+    ;;
   targets-extra-field | targets-renamed-column | packages-missing-field)
     # A list of another shape is refused, naming the file and line, before anything is built.
     unreleased_tree

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Every shell script of the project names its shell on its first line and is
 # clean under shellcheck -x, run from the project's root at its default
-# severity (.shellcheckrc says where sourced files are). A finding may be
+# severity (.shellcheckrc says where sourced files are, and silences one check
+# that misreads optional arguments, with the reason). A finding may be
 # silenced only next to its line, with the reason. Where shellcheck is not
 # installed, the test is skipped (77).
 # Usage: shell_lint_test.sh SOURCE_DIR

@@ -3,13 +3,10 @@
 // where its reads stopped, for the next command; a stream that another process
 // left non-blocking is waited on, not reported as an error.
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -35,17 +32,17 @@ struct RestCase {
 const std::string kLongWhiteSpace(100000, ' ');  // more than the program reads at once
 
 const RestCase kRestCases[] = {
-    {"canonical input with a tail", "7\nAnn\n3.5\nREST OF FILE\n", "\nREST OF FILE\n"},
+    {"canonical input with a tail", typed_lines() + "REST OF FILE\n", "\nREST OF FILE\n"},
     {"two words as the name", "7\nAnn Lee\n3.5\n", "Lee\n3.5\n"},
     {"letters at the number prompt", "abc\n2.5\nx y\n", "\nx y\n"},
     {"a fraction as the number", "12.5\n4\nnext\n", "\nnext\n"},
-    {"an incomplete exponent", "7 Ann 1e+\nnext", "e+\nnext"},
+    {"an incomplete exponent", typed_on_one_line({.avg = "1e+"}) + "\nnext", "e+\nnext"},
     // One byte read ahead and not used, given back as well.
-    {"one byte left", "7 Ann 3.5X", "X"},
-    {"a decimal comma", "7 Ann 3,5\nnext", ",5\nnext"},
+    {"one byte left", typed_on_one_line() + "X", "X"},
+    {"a decimal comma", typed_on_one_line({.avg = "3,5"}) + "\nnext", ",5\nnext"},
     {"a failed read looked ahead", "7 Ann \n\n +inx tail", "+inx tail"},
-    {"an over-long name", "7 abcdefghijklmnopqrstuvwxyz0123456789 3.5 tail", " tail"},
-    {"long white space after the answers", "7 Ann 3.5" + kLongWhiteSpace + "tail", kLongWhiteSpace + "tail"},
+    {"an over-long name", typed_on_one_line({.name = "abcdefghijklmnopqrstuvwxyz0123456789"}) + " tail", " tail"},
+    {"long white space after the answers", typed_on_one_line() + kLongWhiteSpace + "tail", kLongWhiteSpace + "tail"},
     {"end of input", "7 Ann", ""},
     {"empty input", "", ""},
 };
@@ -83,16 +80,14 @@ TEST(ShellScript, PipeLosesAtMostTheReadAhead) {
   constexpr std::size_t kReadAhead = record_echo::kReadAheadKiB * 1024;
   std::string rest;
   for (int i = 0; rest.size() < 4 * kReadAhead; ++i) rest += std::to_string(i) + "\n";
-  const std::string input = "7 Ann 3.5\n" + rest;
+  const std::string input = typed_lines() + rest;
   const RunResult result = run_in_shell("{ \"$@\" >/dev/null; cat; }", input);
   EXPECT_EQ(result.exit_status, 0);
   ASSERT_GE(result.out.size() + kReadAhead, input.size());
   EXPECT_EQ(result.out, input.substr(input.size() - result.out.size()));
 }
 
-const char kAnswers[] = "7\nAnn\n3.5\n";
-// Generous: only a program that never makes the call gets near it.
-constexpr auto kCallDeadline = std::chrono::seconds(20);
+const std::string kAnswers = typed_lines();
 constexpr auto kLogPollInterval = std::chrono::milliseconds(5);
 
 // A log file of the program's calls on its standard streams (see fault_injection.c).
@@ -107,35 +102,20 @@ struct CallLog {
   }
   ~CallLog() { unlink(path.c_str()); }
   // Waits until the program has made the call that `line` records.
-  bool shows(const std::string& line) const {
-    const auto deadline = std::chrono::steady_clock::now() + kCallDeadline;
-    while (std::chrono::steady_clock::now() < deadline) {
+  testing::AssertionResult shows(const std::string& line) const {
+    const Deadline deadline;
+    std::string calls;
+    do {
       std::ifstream file(path);
-      const std::string calls((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-      if (calls.find(line) != std::string::npos) return true;
+      calls.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      if (calls.find(line) != std::string::npos) return testing::AssertionSuccess();
       std::this_thread::sleep_for(kLogPollInterval);
-    }
-    return false;
+    } while (deadline.remaining_ms() > 0);
+    return testing::AssertionFailure() << "waited for the call \"" << line << "\"; the calls logged:\n" << calls;
   }
 };
 
 void make_non_blocking(int fd) { ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK), 0); }
-
-// Up to `size` bytes from `fd`, for as long as they keep coming within the deadline.
-std::string read_up_to(int fd, std::size_t size) {
-  std::string got;
-  char chunk[4096];
-  while (got.size() < size) {
-    pollfd ready = {fd, POLLIN, 0};
-    const int waited = poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(kCallDeadline).count()));
-    if (waited < 0 && errno == EINTR) continue;
-    if (waited <= 0) break;
-    const ssize_t now = read(fd, chunk, std::min(sizeof chunk, size - got.size()));
-    if (now <= 0) break;
-    got.append(chunk, static_cast<std::size_t>(now));
-  }
-  return got;
-}
 
 struct WriterCase {
   const char* title;
@@ -158,15 +138,13 @@ TEST_P(NonBlockingInput, IsWaitedOn) {
   Child child = spawn(with_faults(program_command(), "", log.path), in.read_end, out.write_end, err.write_end);
   for (int fd : {out.write_end, err.write_end}) close(fd);
   ASSERT_TRUE(log.shows("read 0 = -1 EAGAIN\n"));
-  ASSERT_EQ(write(in.write_end, kAnswers, sizeof kAnswers - 1), static_cast<ssize_t>(sizeof kAnswers - 1));
+  ASSERT_EQ(write(in.write_end, kAnswers.data(), kAnswers.size()), static_cast<ssize_t>(kAnswers.size()));
   if (!GetParam().stays_open) close(in.write_end);
-  const std::string expected = report("7", "Ann", "3.50", "3.500000");
-  const std::string got = read_up_to(out.read_end, expected.size());
-  if (got != expected) kill(child.pid(), SIGKILL);
-  EXPECT_EQ(got, expected);
+  std::string got;
+  ASSERT_TRUE(read_expected(out.read_end, got, report(), "the report"));
   if (GetParam().stays_open) close(in.write_end);
-  EXPECT_EQ(read_all(out.read_end), "");
-  EXPECT_EQ(read_all(err.read_end), "");
+  EXPECT_EQ(read_to_end(out.read_end, "its standard output"), "");
+  EXPECT_EQ(read_to_end(err.read_end, "its standard error"), "");
   EXPECT_EQ(child.wait(), 0);
   // The flag belongs to the stream, which others share: it is left as it was.
   EXPECT_NE(fcntl(in.read_end, F_GETFL) & O_NONBLOCK, 0);
@@ -184,7 +162,7 @@ TEST(ShellScript, FullNonBlockingOutputIsWaitedOn) {
   if (!fault_injection_available(why_not)) GTEST_SKIP() << "its calls cannot be logged: " << why_not;
   const CallLog log;
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
-  ASSERT_EQ(write(in.write_end, kAnswers, sizeof kAnswers - 1), static_cast<ssize_t>(sizeof kAnswers - 1));
+  ASSERT_EQ(write(in.write_end, kAnswers.data(), kAnswers.size()), static_cast<ssize_t>(kAnswers.size()));
   close(in.write_end);
   make_non_blocking(out.write_end);
   std::string filler;
@@ -196,15 +174,10 @@ TEST(ShellScript, FullNonBlockingOutputIsWaitedOn) {
   Child child = spawn(with_faults(program_command(), "", log.path), in.read_end, out.write_end, err.write_end);
   for (int fd : {in.read_end, err.write_end}) close(fd);
   ASSERT_TRUE(log.shows("write 1 = -1 EAGAIN\n"));
-  // Its write end stays open here, so the output is read to its expected length, not to its end.
-  const std::string expected = filler + report("7", "Ann", "3.50", "3.500000");
-  std::string written(expected.size(), '\0');
-  std::size_t got = 0;
-  for (ssize_t now; got < written.size() && (now = read(out.read_end, &written[got], written.size() - got)) > 0;) {
-    got += static_cast<std::size_t>(now);
-  }
-  EXPECT_EQ(written.substr(0, got), expected);
-  EXPECT_EQ(read_all(err.read_end), "");
+  // Its write end stays open here, so the output is read to what is expected, not to its end.
+  std::string written;
+  ASSERT_TRUE(read_expected(out.read_end, written, filler + report(), "the filler, then the report"));
+  EXPECT_EQ(read_to_end(err.read_end, "its standard error"), "");
   EXPECT_EQ(child.wait(), 0);
   // The flag belongs to the stream, which others share: it is left as it was.
   EXPECT_NE(fcntl(out.write_end, F_GETFL) & O_NONBLOCK, 0);

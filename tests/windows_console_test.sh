@@ -8,8 +8,8 @@
 #   name outside-the-bmp pair-cut-by-a-read not-utf-8 ctrl-z
 # (WINEPREFIX set, its wineserver running)
 set -eu
-# shellcheck source=dialogue_text.sh
-. "$(dirname "$0")/dialogue_text.sh"
+# shellcheck source=transcript.sh
+. "$(dirname "$0")/transcript.sh"
 wine=$1 program=$2 case=$3
 scratch=$(mktemp -d)
 # shellcheck source=terminal.sh
@@ -25,36 +25,18 @@ expect_file() {
 
 run=$(terminal_quoted "$wine")
 exe=$(terminal_quoted "$program")
-# What the screen shows: the fixture's lines, with each answer typed after its
-# prompt and echoed with its line break, and the shell's line after the report.
-lines=$(dialogue_lines 7 '李Zoë' 3.50 3.500000)
-line() { printf '%s\n' "$lines" | sed -n "$1p"; }
-prompt_1="$(line 1)
-$(line 2)"
 case $case in
   name)
     # Typed text beyond the console's code page comes back as typed, in both blocks.
+    name='李Zoë'
+    mapfile -t answers < <(transcript_input name="$name")
     terminal_start "$run $exe"
-    terminal_expect "$prompt_1"
-    terminal_type 7
-    terminal_expect "$prompt_1"'7
-
-'"$(line 3)"
-    terminal_type '李Zoë'
-    terminal_expect "$prompt_1"'7
-
-'"$(line 3)"'李Zoë
-
-'"$(line 4)"
-    terminal_type 3.5
-    terminal_expect "$prompt_1"'7
-
-'"$(line 3)"'李Zoë
-
-'"$(line 4)"'3.5
-
-'"$(printf '%s\n' "$lines" | sed -n '5,$p')"'
-status=0'
+    for ((typed = 0; typed < ${#answers[@]}; typed++)); do
+      terminal_expect "$(transcript_screen name="$name" -- "${answers[@]:0:typed}")"
+      terminal_type "${answers[typed]}"
+    done
+    terminal_expect "$(transcript_screen name="$name" -- "${answers[@]}")
+status=0"
     ;;
   outside-the-bmp)
     # Wine's terminal draws a surrogate pair as two marks, so the report goes to
@@ -62,14 +44,10 @@ status=0'
     terminal_start "$run $exe >'$scratch/out'"
     terminal_expect ''
     sleep 1
-    terminal_type 7
-    terminal_type '😀'
-    terminal_type 3.5
-    terminal_expect '7
-��
-3.5
-status=0'
-    expect_file "$(dialogue_report 7 '😀' 3.50 3.500000)"
+    while IFS= read -r answer; do terminal_type "$answer"; done < <(transcript_input name='😀')
+    terminal_expect "$(transcript_input name='��')
+status=0"
+    expect_file "$(transcript_report name='😀')"
     ;;
   pair-cut-by-a-read)
     # A read of the console takes 4096 UTF-16 units at most: the answers on one
@@ -77,38 +55,37 @@ status=0'
     # pair. It must still reach the file whole. Wine's console host decodes
     # each read of the terminal on its own, so the line is typed in pieces of
     # 1,000 bytes, a moment apart, none of which ends inside the emoji: only
-    # the program's read may cut it.
+    # the program's read may cut it. The answers before the name are ASCII.
+    mapfile -t answers < <(transcript_input name='😀')
     terminal_start "$run $exe >'$scratch/out'"
     terminal_expect ''
     sleep 1
     spaces=$(printf '%999s' '')
-    terminal_keys -l "7$spaces"
+    first=${answers[0]}
+    terminal_keys -l "$first$(printf '%*s' $((1000 - ${#first})) '')"
     for _ in 1 2 3; do sleep 0.2; terminal_keys -l "$spaces "; done
     sleep 0.2
-    terminal_keys -l "$(printf '%95s' '')😀 3.5"
+    terminal_keys -l "$(printf '%95s' '')${answers[*]:1}"
     terminal_keys Enter
     terminal_ended
-    expect_file "$(dialogue_report 7 '😀' 3.50 3.500000)"
+    expect_file "$(transcript_report name='😀')"
     ;;
   not-utf-8)
     # Bytes from a file that are not UTF-8 show as U+FFFD on the console, and
     # cost nothing of the report.
-    printf '7 A\377\376B 3.5\n' >"$scratch/answers"
+    transcript_input name=$'A\377\376B' >"$scratch/answers"
     terminal_start "$run $exe <'$scratch/answers'"
-    terminal_expect "$(dialogue_report 7 'A��B' 3.50 3.500000)"'
-status=0'
+    terminal_expect "$(transcript_report name='A��B')
+status=0"
     ;;
   ctrl-z)
     # Ctrl-Z then Enter ends input at the console; the terminal's own suspend
     # character would catch it first.
     terminal_start "stty susp undef; $run $exe"
-    terminal_expect "$prompt_1"
+    terminal_expect "$(transcript_screen --)"
     terminal_keys C-z Enter
-    empty=$(dialogue_lines 0 '' 0.00 0.000000)
-    terminal_expect "$prompt_1"'^Z
-
-'"$(printf '%s\n' "$empty" | sed -n '3,$p')"'
-status=0'
+    terminal_expect "$(transcript_screen --missing --ended -- '^Z')
+status=0"
     ;;
   *)
     echo "windows_console_test.sh: no case $case" >&2

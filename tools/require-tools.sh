@@ -40,8 +40,13 @@ require() {
   require_tools "$who" ${tools[@]+"${tools[@]}"}
 }
 
+# tool_present TOOL: a command on PATH, or a file (a glob may stand in a folder's name).
+tool_present() {
+  if [ "${1#/}" != "$1" ]; then compgen -G "$1" >/dev/null; else command -v "$1" >/dev/null; fi
+}
+
 require_tools() {
-  local who=$1 tool package rows missing=()
+  local who=$1 tool package rows missing=() missing_tools=() still_missing=()
   shift
   rows=$(packages) || return 1
   for tool in "$@"; do
@@ -50,11 +55,7 @@ require_tools() {
       echo "$who: $packages_file names no package for $tool" >&2
       return 1
     fi
-    if [ "${tool#/}" != "$tool" ]; then
-      compgen -G "$tool" >/dev/null || missing+=("$package")
-    else
-      command -v "$tool" >/dev/null || missing+=("$package")
-    fi
+    tool_present "$tool" || { missing+=("$package"); missing_tools+=("$tool ($package)"); }
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
@@ -64,16 +65,24 @@ require_tools() {
   for package in ${architectures[@]+"${architectures[@]}"}; do
     add_architectures+="dpkg --add-architecture $package && "
   done
-  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
-    echo "$who: installing ${missing[*]}" >&2
-    for package in ${architectures[@]+"${architectures[@]}"}; do dpkg --add-architecture "$package"; done
-    apt-get update -qq >&2 &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        -o DPkg::Lock::Timeout=300 "${missing[@]}" >&2
-    return
+  if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+    echo "$who: missing: ${missing[*]}" >&2
+    echo "$who: install them with: ${add_architectures}apt-get update && apt-get install ${missing[*]} (as root, or with sudo)" >&2
+    return 1
   fi
-  echo "$who: missing: ${missing[*]}" >&2
-  echo "$who: install them with: ${add_architectures}apt-get update && apt-get install ${missing[*]} (as root, or with sudo)" >&2
+  echo "$who: installing ${missing[*]}" >&2
+  for package in ${architectures[@]+"${architectures[@]}"}; do dpkg --add-architecture "$package"; done
+  apt-get update -qq >&2 &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+      -o DPkg::Lock::Timeout=300 "${missing[@]}" >&2 || return 1
+  # A package that installed, or was there already, may still not give the
+  # tool: a wrong row of tools/packages. Say so, rather than succeed.
+  for tool in "${missing_tools[@]}"; do
+    tool_present "${tool% (*}" || still_missing+=("$tool")
+  done
+  [ ${#still_missing[@]} -eq 0 ] && return 0
+  echo "$who: still missing after the install: ${still_missing[*]}" >&2
+  echo "$who: each package above gives no such tool here: correct its row in $packages_file" >&2
   return 1
 }
 

@@ -10,7 +10,7 @@
 
 #include "conversions.h"
 #include "dialogue.h"
-#include "dialogue_text.h"
+#include "transcript.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ std::string expected_report(const Record& record, std::size_t name_length) {
   std::snprintf(avg_2, sizeof avg_2, "%.2f", double{record.avg});
   std::snprintf(avg_6, sizeof avg_6, "%f", double{record.avg});
   // The report writes the name up to its first zero byte, as "%s" does.
-  return record_echo_test::report(number, name.substr(0, name.find('\0')), avg_2, avg_6);
+  return record_echo_test::report({.no = number, .name = name.substr(0, name.find('\0')), .avg_2 = avg_2, .avg_6 = avg_6});
 }
 
 }  // namespace

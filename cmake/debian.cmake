@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The manual page and the Debian package: what lintian expects of a clean .deb.
 
-include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
 string(TIMESTAMP RECORD_ECHO_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 
 find_program(GZIP_PROGRAM gzip REQUIRED)

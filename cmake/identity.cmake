@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The release's identity, stated here only: the version (project()), the
-# commit's date, which dates every file, and the maintainer. tools/release and
+# commit's date, which dates every file (the manual page's too:
+# RECORD_ECHO_MAN_DATE), and the maintainer. tools/release and
 # CI read them from the file this writes, release-identity in the build folder.
 # The commit being built: from git in a clone, else from what git archive
 # wrote into packaging/source-commit (left empty where neither knows).
@@ -60,6 +61,10 @@ endif()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND record_echo_commit_epoch)
   set(ENV{SOURCE_DATE_EPOCH} ${record_echo_commit_epoch})
 endif()
+
+# As mdoc's .Dd writes a date: "December 5, 2026". string(TIMESTAMP) takes SOURCE_DATE_EPOCH.
+string(TIMESTAMP RECORD_ECHO_MAN_DATE "%B %d, %Y" UTC)
+string(REGEX REPLACE " 0([1-9])," " \\1," RECORD_ECHO_MAN_DATE "${RECORD_ECHO_MAN_DATE}")
 
 file(WRITE ${CMAKE_BINARY_DIR}/release-identity
   "version=${PROJECT_VERSION}\ndate=$ENV{SOURCE_DATE_EPOCH}\nmaintainer=${record_echo_maintainer}\n")

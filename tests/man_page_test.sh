@@ -4,12 +4,14 @@
 #   lint      renders without a warning (mandoc's lint, else groff's warnings);
 #   foot      as man(1) shows it, its last line names this program and version;
 #   dialogue  it quotes the banner and each prompt in order, as the program
-#             writes them (tests/fixtures/dialogue.txt).
-# Usage: man_page_test.sh lint|foot|dialogue MAN_PAGE VERSION
+#             writes them (tests/fixtures/dialogue.txt);
+#   date      its date is the release's: the commit's, in the build's
+#             release-identity (cmake/identity.cmake).
+# Usage: man_page_test.sh lint|foot|dialogue|date MAN_PAGE VERSION RELEASE_IDENTITY
 set -eu
 # shellcheck source=transcript.sh
 source "$(dirname "$0")/transcript.sh"
-check=$1 page=$2 version=$3
+check=$1 page=$2 version=$3 identity=$4
 case $check in
   lint)
     if command -v mandoc >/dev/null; then
@@ -41,6 +43,14 @@ case $check in
       exit 1
     fi
     echo "the manual page quotes the banner and the prompts as the program writes them"
+    ;;
+  date)
+    epoch=$(sed -n 's/^date=//p' "$identity")
+    [ -n "$epoch" ] || { echo "no date known for this tree (not a clone, nor an export): not checked"; exit 77; }
+    expected=$(LC_ALL=C date -u -d "@$epoch" '+%B %-d, %Y')
+    dated=$(sed -n 's/^\.Dd //p' "$page")
+    [ "$dated" = "$expected" ] || { echo "the manual page is dated '$dated'; the release's date is '$expected'" >&2; exit 1; }
+    echo "the manual page is dated $dated, the release's date"
     ;;
   *)
     echo "man_page_test.sh: no check $check" >&2

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: MIT
 # The README's figures and install table, against where each is defined: the
 # name's bytes and the read-ahead (src/input_limits.h, through the build), the
-# canonical run's size (tests/fixtures/dialogue.txt) and the release's files
-# (packaging/targets). A difference names the README's sentence.
+# canonical run's size (tests/fixtures/dialogue.txt), the oldest compilers
+# (tools/packages) and the release's files (packaging/targets). A difference
+# names the README's sentence.
 # Usage: readme_facts_test.sh README NAME_BYTES READ_AHEAD_KIB
 set -euo pipefail
 readme=$1 name_bytes=$2 read_ahead_kib=$3
-# shellcheck source=../tools/targets.sh
-source "$(dirname "$0")/../tools/targets.sh"
+# shellcheck source=../tools/require-tools.sh
+source "$(dirname "$0")/../tools/require-tools.sh"
 # shellcheck source=transcript.sh
 source "$(dirname "$0")/transcript.sh"
 failures=0
@@ -33,6 +34,18 @@ figure "the bytes of a name that are kept" "At most NUMBER bytes are kept" "$nam
 figure "the read-ahead" "\\(up to NUMBER KiB\\)" "$read_ahead_kib"
 figure "the canonical run's size" "the program writes exactly NUMBER bytes" \
   "$(transcript_report | wc -c)"
+
+# The oldest compilers CI builds with, as tools/packages names their packages
+# (clang-13 is "clang 13"), each in the README's sentence on CI's compilers.
+compilers=$(packages | group_rows compilers | cut -f 2)
+compilers_sentence=$(tr '\n' ' ' <"$readme" | tr -s ' ' | grep -o 'CI builds it with [^.]*' || true)
+for package in $compilers; do
+  named="${package%-*} ${package##*-}"
+  if [[ $compilers_sentence != *"$named"* ]]; then
+    echo "$readme: \"${compilers_sentence:-CI builds it with ...}\" does not name $named, an oldest compiler of tools/packages" >&2
+    failures=$((failures + 1))
+  fi
+done
 
 # The install table: one row per target, in its order, each naming its file.
 expected_table=$(targets | while IFS=$'\t' read -r target _ _ _ _ _ platform; do

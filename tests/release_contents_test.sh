@@ -7,6 +7,8 @@
 # whose foot names this version (as text, in CR LF, in the zip).
 # Usage: release_contents_test.sh DIST VERSION
 set -euo pipefail
+# shellcheck source=../tools/targets.sh
+source "$(dirname "$0")/../tools/targets.sh"
 dist=$1
 version=$2
 scratch=$(mktemp -d)
@@ -30,25 +32,29 @@ for file in $made; do
   grep -q "  $file\$" "$dist/SHA256SUMS" || fail "$file is not in SHA256SUMS"
 done
 
-unzip -q "$dist/record-echo-$version-windows-x86_64.zip" -d "$scratch"
-windows=$scratch/record-echo-$version-windows-x86_64
-sed 's/$/\r/' "$packaging/README-windows.txt" | cmp -s - "$windows/README.txt" || fail "the zip lacks the Windows readme"
 for readme in "$packaging"/README-*.txt; do
   [ "$(wc -c <"$readme")" -le "$readme_limit" ] || fail "$readme is over $readme_limit bytes"
 done
-grep -q '^EXIT STATUS' "$windows/record-echo.txt" || fail "the zip lacks the manual page as text"
-if grep -qv $'\r$' "$windows/README.txt" || grep -qv $'\r$' "$windows/LICENSE.txt" ||
-   grep -qv $'\r$' "$windows/record-echo.txt"; then
-  fail "a line in the zip's text files does not end in CR LF"
-fi
 
-for archive in "$dist"/record-echo-"$version"-linux-*.tar.gz; do
-  tar -xzf "$archive" -C "$scratch"
-  linux=$scratch/$(basename "$archive" .tar.gz)
+for target in $(targets_of_kind zip); do
+  unzip -q "$dist/$(target_file "$target" "$version")" -d "$scratch"
+  windows=$scratch/$(target_stem "$target" "$version")
+  with_crlf "$packaging/README-windows.txt" | cmp -s - "$windows/README.txt" || fail "the zip lacks the Windows readme"
+  grep -q '^EXIT STATUS' "$windows/record-echo.txt" || fail "the zip lacks the manual page as text"
+  if grep -qv $'\r$' "$windows/README.txt" || grep -qv $'\r$' "$windows/LICENSE.txt" ||
+     grep -qv $'\r$' "$windows/record-echo.txt"; then
+    fail "a line in the zip's text files does not end in CR LF"
+  fi
+done
+
+for target in $(targets_of_kind tarball); do
+  archive=$(target_file "$target" "$version")
+  tar -xzf "$dist/$archive" -C "$scratch"
+  linux=$scratch/$(target_stem "$target" "$version")
   for file in record-echo record-echo.1 README.txt LICENSE; do
-    [ -f "$linux/$file" ] || fail "$(basename "$archive") lacks $file"
+    [ -f "$linux/$file" ] || fail "$archive lacks $file"
   done
-  cmp -s "$packaging/README-linux.txt" "$linux/README.txt" || fail "$(basename "$archive") lacks the Linux readme"
+  cmp -s "$packaging/README-linux.txt" "$linux/README.txt" || fail "$archive lacks the Linux readme"
   ! grep -qiE 'windows|\.exe' "$linux/README.txt" || fail "the Linux readme speaks of Windows"
   foot=$(groff -mandoc -Tutf8 "$linux/record-echo.1" 2>/dev/null | sed '/^ *$/d' | tail -n 1)
   case $foot in "record-echo $version"*) ;; *) fail "manual page foot: $foot" ;; esac

@@ -15,6 +15,15 @@
 # shellcheck source=targets.sh
 source "$(dirname "${BASH_SOURCE[0]}")/targets.sh"
 
+# The rows of tools/packages (on standard input) that a group needs.
+group_rows() { awk -F '\t' -v group="$1" '{ n = split($3, g, " "); for (i = 1; i <= n; i++) if (g[i] == group) print }'; }
+# group_tools GROUP: the tools of a group, one a line.
+group_tools() {
+  local rows
+  rows=$(packages) || return 1
+  group_rows "$1" <<<"$rows" | cut -f 1
+}
+
 require() {
   local who=$1 name named rows known tools=() named_tools=()
   shift
@@ -27,7 +36,7 @@ require() {
         named=$(target_tools "$name" build) || return 1
       fi
     else
-      named=$(awk -F '\t' -v group="$name" '{ n = split($3, g, " "); for (i = 1; i <= n; i++) if (g[i] == group) print $1 }' <<<"$rows")
+      named=$(group_rows "$name" <<<"$rows" | cut -f 1)
       if [ -z "$named" ]; then
         echo "$who: $name is neither a group of $packages_file nor a target of $targets_file" >&2
         return 1

@@ -44,8 +44,10 @@ read_table() {
   ' "$file"
 }
 
-# The targets' rows: target, kind, processor, prefix, musl, emulator, platform.
-targets() { read_table "$targets_file" target kind processor prefix musl emulator platform; }
+# The columns of packaging/targets, in order: the only place they are listed.
+target_columns=(target kind processor prefix musl emulator platform)
+# The targets' rows, their fields in the order of target_columns.
+targets() { read_table "$targets_file" "${target_columns[@]}"; }
 # The manifest's rows: tool, package, needed by.
 packages() { read_table "$packages_file" tool package needed by; }
 
@@ -63,13 +65,10 @@ targets_of_kind() { # kind...
 
 # target_field TARGET COLUMN: one field of a target's row; fails for an unknown target.
 target_field() {
-  local rows column
+  local rows column=0 i
   rows=$(targets) || return 1
-  case $2 in
-    target) column=1 ;; kind) column=2 ;; processor) column=3 ;; prefix) column=4 ;;
-    musl) column=5 ;; emulator) column=6 ;; platform) column=7 ;;
-    *) echo "targets: no column $2" >&2; return 1 ;;
-  esac
+  for i in "${!target_columns[@]}"; do [ "${target_columns[i]}" != "$2" ] || column=$((i + 1)); done
+  [ "$column" -gt 0 ] || { echo "targets: no column $2 (known: ${target_columns[*]})" >&2; return 1; }
   awk -F '\t' -v target="$1" -v column="$column" '
     $1 == target { print $column; found = 1 } END { exit !found }' <<<"$rows" ||
     { echo "targets: no target $1 in $targets_file (known: $(target_names | tr '\n' ' '))" >&2; return 1; }
@@ -97,14 +96,49 @@ target_tools() {
   esac
 }
 
-# target_file TARGET VERSION: the name of the file the release makes for it.
-target_file() {
+# What each kind of target makes, the one place that says it:
+#   target_stem TARGET VERSION      its file's name without the extension, which
+#                                   is also the folder an archive unpacks to
+#   target_file TARGET VERSION      the file's name
+#   target_program TARGET VERSION   the program's path in the file, unpacked
+target_stem() {
   local kind
   kind=$(target_field "$1" kind) || return 1
   case $kind in
-    deb) echo "record-echo_$2_$1.deb" ;;
-    tarball) echo "record-echo-$2-$1.tar.gz" ;;
-    zip) echo "record-echo-$2-$1.zip" ;;
+    deb) echo "record-echo_$2_$1" ;;
+    tarball | zip) echo "record-echo-$2-$1" ;;
     *) echo "targets: $1 is of kind '$kind'; known: deb, tarball, zip" >&2; return 1 ;;
   esac
 }
+target_file() {
+  local kind stem
+  kind=$(target_field "$1" kind) && stem=$(target_stem "$1" "$2") || return 1
+  case $kind in
+    deb) echo "$stem.deb" ;;
+    tarball) echo "$stem.tar.gz" ;;
+    zip) echo "$stem.zip" ;;
+  esac
+}
+target_program() {
+  local kind stem
+  kind=$(target_field "$1" kind) && stem=$(target_stem "$1" "$2") || return 1
+  case $kind in
+    deb) echo usr/bin/record-echo ;;
+    tarball) echo "$stem/record-echo" ;;
+    zip) echo "$stem/record-echo.exe" ;;
+  esac
+}
+
+# A text file as the zip's readers want it: each line ended by CR LF.
+with_crlf() { sed 's/$/\r/' "$@"; }
+
+# Run as a command: one target's fields, COLUMN=VALUE a line, for cmake/target.cmake.
+#   bash tools/targets.sh fields TARGET
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  if [ $# -ne 2 ] || [ "$1" != fields ]; then echo "usage: bash tools/targets.sh fields TARGET" >&2; exit 2; fi
+  for column in "${target_columns[@]}"; do
+    value=$(target_field "$2" "$column")
+    printf '%s=%s\n' "$column" "$value"
+  done
+fi

@@ -38,10 +38,13 @@ long long read_digits_up_to(Reader& in, long long limit) {
   return value < limit ? value : limit;
 }
 
-// Every midpoint between two floats has at most 113 significant digits, so the
-// first 113 digits of a number and whether any digit after them is non-zero
-// decide how it rounds. Digits past these are only counted.
+// Every midpoint between two floats has at most this many significant
+// digits, so a number's first ones and whether any digit after them is
+// non-zero decide how it rounds.
+constexpr size_t kFloatMidpointDigits = 113;
+// The digits kept, a few to spare; those past them are only counted.
 constexpr size_t kSignificantDigits = 120;
+static_assert(kSignificantDigits >= kFloatMidpointDigits, "the digits kept must decide every rounding");
 // An exponent past this says only "far out of range", and adding a digit
 // count to it cannot overflow.
 constexpr long long kExponentLimit = 100000000000000000;  // 1e17

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # How the program is compiled and linked for shipping: the OpenSSF compiler
 # hardening guide's options where the toolchain makes ELF files and takes
-# them, and the C++ runtime kept out of the process.
+# them, the stack protector and fortified calls for Windows, and the C++
+# runtime kept out of the process.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
@@ -43,25 +44,11 @@ macro(record_echo_harden_link option)
   endif()
 endmacro()
 
-if(record_echo_hardened)
-  target_compile_options(record_echo_hardening INTERFACE -fstack-protector-strong)
-  target_compile_definitions(record_echo_hardening INTERFACE _GLIBCXX_ASSERTIONS)
-  target_link_options(record_echo_hardening INTERFACE "LINKER:-z,relro,-z,now")
-  record_echo_harden_compile(-fstack-clash-protection)
-  record_echo_harden_compile(-fstrict-flex-arrays=3)
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
-    record_echo_harden_compile(-fcf-protection=full)
-  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
-    record_echo_harden_compile(-mbranch-protection=standard)
-  endif()
-  record_echo_harden_link(LINKER:-z,nodlopen)
-  record_echo_harden_link(LINKER:-z,noexecstack)
-  record_echo_harden_link(LINKER:--as-needed)
-  record_echo_harden_link(LINKER:--no-copy-dt-needed-entries)
+# Fortified calls need the optimiser; the sanitizers check the same things
+# better. Level 3 where the C library's headers take it without a word
+# (glibc's answer older compilers with a #warning), else 2.
+macro(record_echo_fortify)
   if(NOT RECORD_ECHO_SANITIZE)
-    # Fortified calls need the optimiser; the sanitizers check the same things
-    # better. Level 3 where the C library's headers take it without a word
-    # (glibc's answer older compilers with a #warning), else 2.
     set(CMAKE_REQUIRED_FLAGS "-O2 -Werror -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3")
     check_cxx_source_compiles("#include <stdio.h>\nint main() { return puts(\"\"); }"
       RECORD_ECHO_FORTIFY_3)
@@ -77,12 +64,41 @@ if(record_echo_hardened)
     target_compile_options(record_echo_hardening INTERFACE
       "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${record_echo_fortify_level}>")
   endif()
+endmacro()
+
+if(record_echo_hardened)
+  target_compile_options(record_echo_hardening INTERFACE -fstack-protector-strong)
+  target_compile_definitions(record_echo_hardening INTERFACE _GLIBCXX_ASSERTIONS)
+  target_link_options(record_echo_hardening INTERFACE "LINKER:-z,relro,-z,now")
+  record_echo_harden_compile(-fstack-clash-protection)
+  record_echo_harden_compile(-fstrict-flex-arrays=3)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+    record_echo_harden_compile(-fcf-protection=full)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    record_echo_harden_compile(-mbranch-protection=standard)
+  endif()
+  record_echo_harden_link(LINKER:-z,nodlopen)
+  record_echo_harden_link(LINKER:-z,noexecstack)
+  record_echo_harden_link(LINKER:--as-needed)
+  record_echo_harden_link(LINKER:--no-copy-dt-needed-entries)
+  record_echo_fortify()
   if(record_echo_not_taken)
     list(JOIN record_echo_not_taken " " record_echo_not_taken)
     message(STATUS "record-echo: hardening options this toolchain does not take: ${record_echo_not_taken}")
   endif()
+elseif(MINGW)
+  # The Windows program: the stack protector and fortified calls come from
+  # mingw-w64's libssp, linked in (-static) so that the program needs no
+  # libssp-0.dll. libssp seeds its guard from ADVAPI32.dll, which every
+  # Windows has, as it has KERNEL32.dll and msvcrt.dll.
+  record_echo_harden_compile(-fstack-protector-strong)
+  if(RECORD_ECHO_CXX_TAKES_fstack_protector_strong)
+    target_link_options(record_echo_hardening INTERFACE -fstack-protector-strong)
+  endif()
+  record_echo_fortify()
+  target_link_options(record_echo_hardening INTERFACE -static)
 else()
-  message(STATUS "record-echo: this toolchain gets no ELF hardening flags")
+  message(STATUS "record-echo: this toolchain gets no hardening flags")
 endif()
 
 # The program uses nothing of the C++ runtime library, so its shared copy (and

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# The Windows program needs no DLL beyond Windows' own (KERNEL32 and msvcrt),
-# and takes no printf, scanf or strto* function from msvcrt.dll: its numbers
+# The Windows program needs no DLL beyond Windows' own: KERNEL32, msvcrt, and
+# ADVAPI32, from which the stack protector's libssp (linked in, never as
+# libssp-0.dll) seeds its guard. It takes no printf, scanf or strto* function from msvcrt.dll: its numbers
 # are read and written by MinGW's own functions, linked in, so their digits do
 # not depend on the msvcrt.dll of a given Windows. MinGW's start-up library
 # imports fprintf and vfprintf for its own fatal start-up messages (a failed
@@ -11,8 +12,8 @@ set -eu
 objdump=${2:-x86_64-w64-mingw32-objdump}
 table=$("$objdump" -p "$1") || { echo "$objdump could not read $1" >&2; exit 1; }
 dlls=$(printf '%s\n' "$table" | sed -n 's/^\tDLL Name: //p')
-if [ -z "$dlls" ] || printf '%s\n' "$dlls" | grep -viE '^(kernel32|msvcrt)\.dll$'; then
-  echo "$1 needs a DLL beyond KERNEL32 and msvcrt (imports: ${dlls:-none read})" >&2
+if [ -z "$dlls" ] || printf '%s\n' "$dlls" | grep -viE '^(advapi32|kernel32|msvcrt)\.dll$'; then
+  echo "$1 needs a DLL beyond ADVAPI32, KERNEL32 and msvcrt (imports: ${dlls:-none read})" >&2
   exit 1
 fi
 msvcrt=$(printf '%s\n' "$table" | awk '

@@ -168,21 +168,30 @@ TEST_P(EndToEndLarge, InFixedMemory) {
   EXPECT_LE(result.own_memory_kib, short_run_kib + static_cast<long>(record_echo::kReadAheadKiB));
 }
 
-// The canonical answers, by name, around a long run.
-const std::string kNo = *kCanonicalAnswers.no, kName = *kCanonicalAnswers.name, kAvg = *kCanonicalAnswers.avg;
+// The canonical answers on one line, with a long run of `piece` where
+// `marked` has kRun: the run is never held whole, in the test or the program.
+const std::string kRun = "\x01";
+Input with_run(const Answers& marked, const std::string& piece) {
+  const std::string line = typed_on_one_line(marked);
+  const std::size_t at = line.find(kRun);
+  return {{line.substr(0, at), 1}, {piece, kRunLength}, {line.substr(at + kRun.size()), 1}};
+}
+
+// White space of any length before each answer.
+Input white_space_first() {
+  Input input;
+  for (const std::string& answer : answers_in_order()) input.insert(input.end(), {{" \n", kRunLength / 4}, {answer, 1}});
+  return input;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, EndToEndLarge,
     testing::Values(
-        LargeCase{"digit run as number", {{"1", 1}, {"0", kRunLength}, {" " + kName + " " + kAvg, 1}},
-                  report({.no = "2147483647"})},
-        LargeCase{"word as name", {{kNo + " ", 1}, {"w", kRunLength}, {" " + kAvg, 1}},
-                  report({.name = std::string(kNameBytes, 'w')})},
-        LargeCase{"white space before the answers",
-                  {{" ", kRunLength}, {kNo + "\n", 1}, {"\n", kRunLength}, {kName + " " + kAvg, 1}}, report()},
-        LargeCase{"fraction digits", {{kNo + " " + kName + " 0.", 1}, {"3", kRunLength}, {" 9", 1}},
-                  report({.avg_2 = "0.33", .avg_6 = "0.333333"})},
-        LargeCase{"zeros before a digit", {{kNo + " " + kName + " 0.", 1}, {"0", kRunLength}, {"1e10000005", 1}},
+        LargeCase{"digit run as number", with_run({.no = "1" + kRun}, "0"), report({.no = "2147483647"})},
+        LargeCase{"word as name", with_run({.name = kRun}, "w"), report({.name = std::string(kNameBytes, 'w')})},
+        LargeCase{"white space before the answers", white_space_first(), report()},
+        LargeCase{"fraction digits", with_run({.avg = "0." + kRun}, "3"), report({.avg_2 = "0.33", .avg_6 = "0.333333"})},
+        LargeCase{"zeros before a digit", with_run({.avg = "0." + kRun + "1e10000005"}, "0"),
                   report({.avg_2 = "10000.00", .avg_6 = "10000.000000"})}),
     ByTitle{});
 

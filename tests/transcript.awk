@@ -110,7 +110,7 @@ function literal(text,   out, i, c) {
   return "\"" out "\""
 }
 
-function check_whole(   name, i) {
+function check_whole(   name, i, key, part) {
   if (lines == 0) fail_whole("no line of output ('say | TEXT$')")
   for (name in asked) if (!(name in answer)) fail_whole("'" name "' is asked, but no 'answer " name "' gives it")
   for (name in answer) if (!(name in asked)) fail_whole("'answer " name "' answers no 'ask " name "'")
@@ -136,7 +136,7 @@ function take_given(names, known, given, what,   list, count, i) {
   }
 }
 
-function print_cxx(   i, name, separator, text, rest) {
+function print_cxx(   i, r, run_name, separator, text) {
   print "// Made from tests/fixtures/dialogue.txt by tests/transcript.awk: edit those, not this."
   print "#pragma once"
   print ""

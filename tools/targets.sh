@@ -63,15 +63,21 @@ targets_of_kind() { # kind...
   awk -F '\t' -v kinds=" $* " 'index(kinds, " " $2 " ") { print $1 }' <<<"$rows"
 }
 
-# target_field TARGET COLUMN: one field of a target's row; fails for an unknown target.
-target_field() {
-  local rows column=0 i
+# target_row TARGET: a target's row; fails for an unknown target.
+target_row() {
+  local rows
   rows=$(targets) || return 1
+  awk -F '\t' -v target="$1" '$1 == target { print; found = 1 } END { exit !found }' <<<"$rows" ||
+    { echo "targets: no target $1 in $targets_file (known: $(target_names | tr '\n' ' '))" >&2; return 1; }
+}
+
+# target_field TARGET COLUMN: one field of a target's row.
+target_field() {
+  local row column=0 i
   for i in "${!target_columns[@]}"; do [ "${target_columns[i]}" != "$2" ] || column=$((i + 1)); done
   [ "$column" -gt 0 ] || { echo "targets: no column $2 (known: ${target_columns[*]})" >&2; return 1; }
-  awk -F '\t' -v target="$1" -v column="$column" '
-    $1 == target { print $column; found = 1 } END { exit !found }' <<<"$rows" ||
-    { echo "targets: no target $1 in $targets_file (known: $(target_names | tr '\n' ' '))" >&2; return 1; }
+  row=$(target_row "$1") || return 1
+  cut -f "$column" <<<"$row"
 }
 
 # target_tools TARGET build|check: the tools that making its file, or running
@@ -137,8 +143,7 @@ with_crlf() { sed 's/$/\r/' "$@"; }
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
   if [ $# -ne 2 ] || [ "$1" != fields ]; then echo "usage: bash tools/targets.sh fields TARGET" >&2; exit 2; fi
-  for column in "${target_columns[@]}"; do
-    value=$(target_field "$2" "$column")
-    printf '%s=%s\n' "$column" "$value"
-  done
+  row=$(target_row "$2")
+  IFS=$'\t' read -r -a values <<<"$row"
+  for i in "${!target_columns[@]}"; do printf '%s=%s\n' "${target_columns[i]}" "${values[i]}"; done
 fi

@@ -21,6 +21,7 @@ source "$(dirname "$0")/transcript.sh"
 mapfile -t answers < <(transcript_input)
 mapfile -t prompts < <(transcript_of_kind ask)
 scratch=$(mktemp -d)
+# It and the terminal go when the test ends (terminal.sh).
 # shellcheck source=terminal.sh
 source "$(dirname "$0")/terminal.sh"
 mkdir "$scratch/bin"
@@ -59,20 +60,30 @@ at_terminal() { # file of the lines shown, the shell's prompt last
 }
 
 check() { # line number, prompt, command, file of the lines shown
-  local at=$1 prompt=$2 command=$3 expected=$4 actual=$scratch/actual
+  local at=$1 prompt=$2 command=$3 expected=$4 actual=$scratch/actual status=0
   examples=$((examples + 1))
   if [ -n "$terminal" ]; then
     (at_terminal "$expected") && return
+    status=$?
   else
-    if ! (cd "$scratch" && PATH="$scratch/bin:$PATH" timeout "$deadline_seconds" sh -c "$command") >"$actual"; then
-      echo "$doc, the example at line $at: '$command' failed, or had not ended after ${deadline_seconds}s" >&2
+    (cd "$scratch" && PATH="$scratch/bin:$PATH" timeout "$deadline_seconds" sh -c "$command") >"$actual" || status=$?
+    if [ "$status" -eq 0 ]; then
+      [ -z "$(tail -c 1 "$actual")" ] || echo >>"$actual"
+      diff -u --label "$doc, the example at line $at (as shown)" --label "what the program writes" \
+        <(trimmed "$expected") <(trimmed "$actual") && return
     fi
-    [ -z "$(tail -c 1 "$actual")" ] || echo >>"$actual"
-    diff -u --label "$doc, the example at line $at (as shown)" --label "what the program writes" \
-      <(trimmed "$expected") <(trimmed "$actual") && return
   fi
-  echo "update the example in $doc at line $at" >&2
   failures=$((failures + 1))
+  if [ "$status" -eq 124 ]; then
+    echo "$doc, the example at line $at: the program of '$command' did not end (nor, at a terminal, go on) in time;" \
+      "the example is not at fault: mend the program" >&2
+    [ -n "$terminal" ] || { echo "what it wrote by then:"; cat "$actual"; } >&2
+  elif [ -z "$terminal" ] && [ "$status" -ne 0 ]; then
+    echo "$doc, the example at line $at: '$command' failed with status $status; it wrote:" >&2
+    cat "$actual" >&2
+  else
+    echo "update the example in $doc at line $at (or, if the example is right, the program)" >&2
+  fi
 }
 
 number=0 in_example=0

@@ -39,7 +39,8 @@ for patch in "${patches[@]}"; do
     echo "mutants: $(basename "$patch") does not build, so it proves nothing: fix it" >&2
     exit 1
   fi
-  if ctest --test-dir "$scratch/build" -R "$tests" >"$scratch/test.log" 2>&1; then
+  # Without the canary: a mutant is proved by the tests it names, not by the canary's failing.
+  if ctest --test-dir "$scratch/build" -FA '.*' -R "$tests" >"$scratch/test.log" 2>&1; then
     echo "SURVIVED: $title ($tests passes)"
     survivors=$((survivors + 1))
   else

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -46,6 +48,67 @@ std::string shown(const std::string& text) {
 std::string seconds(std::chrono::milliseconds limit) {
   return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) + " s";
 }
+
+// The process groups of the programs started and not yet reaped: a test
+// process ended by a signal (its case's deadline, or ctest's) ends them first,
+// since no destructor runs then.
+constexpr std::size_t kMostLiveGroups = 16;
+std::array<std::atomic<pid_t>, kMostLiveGroups> live_groups{};
+
+void remember_group(pid_t group) {
+  for (auto& slot : live_groups) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, group)) return;
+  }
+  kill(-group, SIGKILL);
+  throw std::runtime_error("more than " + std::to_string(kMostLiveGroups) + " programs running at once");
+}
+
+void forget_group(pid_t group) {
+  for (auto& slot : live_groups) {
+    pid_t held = group;
+    if (slot.compare_exchange_strong(held, 0)) return;
+  }
+}
+
+// The group's leader and whatever it started, all at once.
+void end_group(pid_t group) {
+  kill(-group, SIGKILL);
+  forget_group(group);
+}
+
+extern "C" void end_live_groups_and_die(int signal_number) {
+  for (auto& slot : live_groups) {
+    const pid_t group = slot.exchange(0);
+    if (group > 0) kill(-group, SIGKILL);
+  }
+  if (signal_number == SIGALRM) {
+    constexpr char kMessage[] = "\nthis test case had not ended by its deadline: it and the programs it started were ended\n";
+    (void)!write(2, kMessage, sizeof kMessage - 1);
+    _exit(1);
+  }
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+// Each case ends itself, and what it started, before ctest's TIMEOUT would
+// kill it alone with SIGKILL (tests/CMakeLists.txt gives 60 s); under a
+// launcher the whole table runs as one test, with a longer TIMEOUT.
+constexpr unsigned kNativeCaseDeadlineSeconds = 50;
+constexpr unsigned kLaunchedCaseDeadlineSeconds = 300;
+
+class CaseDeadline : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    alarm(environment("RECORD_ECHO_LAUNCHER").empty() ? kNativeCaseDeadlineSeconds : kLaunchedCaseDeadlineSeconds);
+  }
+  void OnTestEnd(const testing::TestInfo&) override { alarm(0); }
+};
+
+const bool kCaseDeadlineInstalled = [] {
+  for (const int signal_number : {SIGALRM, SIGTERM, SIGINT, SIGHUP}) signal(signal_number, end_live_groups_and_die);
+  testing::UnitTest::GetInstance()->listeners().Append(new CaseDeadline);
+  return true;
+}();
 
 std::vector<char*> as_argv(const std::vector<std::string>& command) {
   std::vector<char*> argv;
@@ -175,6 +238,14 @@ bool testing_the_built_program() {
   return environment("RECORD_ECHO_COMMAND").empty() && environment("RECORD_ECHO_LAUNCHER").empty();
 }
 
+std::string scratch_file(const char* what) {
+  std::string name = testing::TempDir() + "record-echo-" + what + ".XXXXXX";
+  const int fd = mkstemp(name.data());
+  check(fd >= 0, ("mkstemp in " + testing::TempDir()).c_str());
+  close(fd);
+  return name;
+}
+
 Pipe make_pipe() {
   int ends[2];
   check(pipe(ends) == 0, "pipe");
@@ -184,7 +255,7 @@ Pipe make_pipe() {
 
 Child::~Child() {
   if (pid_ <= 0) return;
-  kill(pid_, SIGKILL);
+  end_group(pid_);
   int status;
   while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
@@ -203,6 +274,8 @@ int Child::wait_status() {
     }
     std::this_thread::sleep_for(kExitPollInterval);
   }
+  // What it started and left behind (a shell's background job) goes with it.
+  end_group(pid_);
   pid_ = -1;
   return status;
 }
@@ -219,6 +292,8 @@ Child spawn(const std::vector<std::string>& command, int in, int out, int err) {
   const pid_t child = fork();
   check(child >= 0, "fork");
   if (child == 0) {
+    // A group of its own, so that the test ends what a shell runs under it too.
+    setpgid(0, 0);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
@@ -227,6 +302,9 @@ Child spawn(const std::vector<std::string>& command, int in, int out, int err) {
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  // Set here too, so that the group exists before anything signals it.
+  setpgid(child, child);
+  remember_group(child);
   return Child(child);
 }
 
@@ -328,11 +406,7 @@ RunResult run_once(const std::vector<std::string>& command, const Input& input, 
   std::string memory_file;
   if (measure == Measure::kOwnMemory) {
 #ifdef RECORD_ECHO_OWN_MEMORY_PATH
-    char name[] = "/tmp/record-echo-memory.XXXXXX";
-    const int fd = mkstemp(name);
-    check(fd >= 0, "mkstemp");
-    close(fd);
-    memory_file = name;
+    memory_file = scratch_file("memory");
     launched.insert(launched.begin(), {RECORD_ECHO_OWN_MEMORY_PATH, memory_file});
 #else
     check(false, "measuring own memory");

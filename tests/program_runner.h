@@ -72,14 +72,20 @@ std::vector<std::string> with_faults(const std::vector<std::string>& command, co
                                      const std::string& log = "");
 bool fault_injection_available(std::string& why_not);
 
+// A new empty file for a test's scratch, in the folder that TMPDIR names
+// (ctest gives one under the build folder); the test removes it.
+std::string scratch_file(const char* what);
+
 // A pipe whose ends a started program does not inherit.
 struct Pipe {
   int read_end, write_end;
 };
 Pipe make_pipe();
 
-// A started program. Killed and reaped if the test ends without waiting for
-// it, so that a failed assertion leaves nothing running.
+// A started program, the leader of a process group of its own. The group is
+// killed, and the program reaped, once it has exited or if the test ends
+// without waiting for it, so that neither a failed assertion nor a shell's
+// background job leaves anything running.
 class Child {
  public:
   explicit Child(int pid) : pid_(pid) {}

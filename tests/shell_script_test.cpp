@@ -93,13 +93,7 @@ constexpr auto kLogPollInterval = std::chrono::milliseconds(5);
 // A log file of the program's calls on its standard streams (see fault_injection.c).
 struct CallLog {
   std::string path;
-  CallLog() {
-    char name[] = "/tmp/record-echo-calls.XXXXXX";
-    const int fd = mkstemp(name);
-    EXPECT_GE(fd, 0);
-    close(fd);
-    path = name;
-  }
+  CallLog() : path(scratch_file("calls")) {}
   ~CallLog() { unlink(path.c_str()); }
   // Waits until the program has made the call that `line` records.
   testing::AssertionResult shows(const std::string& line) const {

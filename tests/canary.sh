@@ -5,7 +5,7 @@
 # Every test that runs the program needs it (a ctest fixture), so a broken
 # program fails here, once, with the difference shown, instead of in every
 # test at its own deadline.
-# Usage: canary.sh PROGRAM [LAUNCHER]
+# Usage: canary.sh PROGRAM [LAUNCHER]   (RECORD_ECHO_BUILD_DIR: the build folder its message names)
 set -euo pipefail
 # shellcheck source=transcript.sh
 source "$(dirname "$0")/transcript.sh"
@@ -47,6 +47,6 @@ fi
   echo "tests/fixtures/dialogue.txt. Mend the program, or, if the dialogue is meant to change, the transcript"
   echo "too (docs/architecture.md, 'Where to change what')."
   echo "The tests that run the program were not run. To run them anyway and see every failure:"
-  echo "  ctest --test-dir BUILD_FOLDER -FA '.*'"
+  echo "  ctest --test-dir ${RECORD_ECHO_BUILD_DIR:-BUILD_FOLDER} -FA '.*'"
 } >&2
 exit 1

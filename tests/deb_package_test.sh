@@ -25,9 +25,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-(cd "$build" && cpack -G DEB -B "$root/package" >/dev/null)
+(cd "$build" && cpack -G DEB -B "$root/package" >"$root/cpack.log" 2>&1) ||
+  { cat "$root/cpack.log" >&2; echo "cpack could not make the package" >&2; exit 1; }
 deb=$(ls "$root"/package/*.deb)
-dpkg-deb --info "$deb" | grep -q 'Package: record-echo'
+dpkg-deb --info "$deb" | grep -q 'Package: record-echo' || { echo "$deb is not record-echo's package" >&2; exit 1; }
 dpkg-deb -x "$deb" "$root/unpacked"
 
 for file in usr/bin/record-echo usr/share/man/man1/record-echo.1.gz \
@@ -36,9 +37,20 @@ for file in usr/bin/record-echo usr/share/man/man1/record-echo.1.gz \
 done
 
 transcript_report >"$root/expected"
-transcript_input | timeout "$run_deadline_seconds" "$root/unpacked/usr/bin/record-echo" >"$root/actual"
-cmp "$root/expected" "$root/actual"
-echo "unpacked record-echo writes the expected report"
+# writes_the_report WHICH COMMAND...: the canonical report, exit status 0, in time.
+writes_the_report() {
+  local which=$1 status=0
+  shift
+  transcript_input | timeout "$run_deadline_seconds" "$@" >"$root/actual" || status=$?
+  if [ "$status" -ne 0 ] || ! cmp -s "$root/expected" "$root/actual"; then
+    echo "the $which program, given the canonical answers, ended with status $status (124: not within" \
+      "${run_deadline_seconds} s); the report of tests/fixtures/dialogue.txt (-) and what it wrote (+):" >&2
+    diff -u --label expected --label written "$root/expected" "$root/actual" >&2 || true
+    exit 1
+  fi
+  echo "$which record-echo writes the expected report"
+}
+writes_the_report unpacked "$root/unpacked/usr/bin/record-echo"
 [ "$mode" = installed ] || exit 0
 
 if [ "${RECORD_ECHO_TEST_INSTALL:-}" != 1 ]; then
@@ -55,10 +67,9 @@ if dpkg-query -W -f '${Status}' record-echo 2>/dev/null | grep -q 'ok installed'
 fi
 installed_here=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o "$wait_for_lock" "$deb" >/dev/null
-[ "$(command -v record-echo)" = /usr/bin/record-echo ]
-transcript_input | timeout "$run_deadline_seconds" record-echo >"$root/actual"
-cmp "$root/expected" "$root/actual"
-echo "installed record-echo writes the expected report"
+[ "$(command -v record-echo)" = /usr/bin/record-echo ] ||
+  { echo "record-echo on PATH is '$(command -v record-echo)', not the package's /usr/bin/record-echo" >&2; exit 1; }
+writes_the_report installed record-echo
 if command -v man >/dev/null; then
   [ "$(man -w record-echo)" = /usr/share/man/man1/record-echo.1.gz ]
   echo "man finds its manual page"

@@ -3,8 +3,9 @@
 # The built manual page:
 #   lint      renders without a warning (mandoc's lint, else groff's warnings);
 #   foot      as man(1) shows it, its last line names this program and version;
-#   dialogue  it quotes the banner and each prompt in order, as the program
-#             writes them (tests/fixtures/dialogue.txt);
+#   dialogue  it quotes the banner and each prompt in order, as the
+#             transcript gives them (tests/fixtures/dialogue.txt), which the
+#             canary checks the program against;
 #   date      its date is the release's: the commit's, in the build's
 #             release-identity (cmake/identity.cmake).
 # Usage: man_page_test.sh lint|foot|dialogue|date MAN_PAGE VERSION RELEASE_IDENTITY
@@ -39,10 +40,11 @@ case $check in
     expected=$({ transcript_screen -- | sed '$d'; transcript_of_kind ask; })
     if [ "$quoted" != "$expected" ]; then
       diff <(echo "$quoted") <(echo "$expected") >&2 || true
-      echo "man/record-echo.1.in quotes the banner and prompts (<) otherwise than the program writes them (>)" >&2
+      echo "man/record-echo.1.in quotes the banner and prompts (<) otherwise than tests/fixtures/dialogue.txt" \
+        "gives them (>), which the canary checks the program against" >&2
       exit 1
     fi
-    echo "the manual page quotes the banner and the prompts as the program writes them"
+    echo "the manual page quotes the banner and the prompts as tests/fixtures/dialogue.txt gives them"
     ;;
   date)
     epoch=$(sed -n 's/^date=//p' "$identity")

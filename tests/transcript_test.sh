@@ -24,13 +24,16 @@ refused() {
 }
 
 case $1 in
+  # The faults go into the first 'say' line, whatever the dialogue says.
   unterminated-line)
-    sed -i 's/^\(say | Avg {avg_2} \)\$$/\1/' "$copy"
-    refused "dialogue.txt:$(grep -n '^say | Avg ' "$copy" | cut -d: -f1): expected 'KIND \[NAME\] \| TEXT\\\$'"
+    at=$(grep -n -m 1 '^say | .*\$$' "$copy" | cut -d: -f1)
+    sed -i "${at}s/\\\$\$//" "$copy"
+    refused "dialogue.txt:$at: expected 'KIND \[NAME\] \| TEXT\\\$'"
     ;;
   unknown-kind)
-    sed -i 's/^say | program by/tell | program by/' "$copy"
-    refused "dialogue.txt:$(grep -n '^tell ' "$copy" | cut -d: -f1): expected 'say'"
+    at=$(grep -n -m 1 '^say | ' "$copy" | cut -d: -f1)
+    sed -i "${at}s/^say /tell /" "$copy"
+    refused "dialogue.txt:$at: expected 'say'"
     ;;
   unanswered-prompt)
     sed -i '/^answer name /d' "$copy"

@@ -19,9 +19,34 @@ using namespace record_echo;
 // Room for the report with the longest name and the widest values.
 constexpr std::size_t kReportCapacity = 1024;
 
+// The input being checked, to show with a failure.
+std::string current_input;
+
+// Text as C would write it in quotes, so that white space and bytes that are
+// not text show.
+std::string quoted(const std::string& text) {
+  std::string shown = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '"' || c == '\\') {
+      shown += '\\';
+      shown += c;
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  return shown + "\"";
+}
+
 void require(bool holds, const char* what) {
   if (!holds) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::fprintf(stderr, "invariant broken: %s\ninput: %s\n", what, quoted(current_input).c_str());
     std::abort();
   }
 }
@@ -125,6 +150,7 @@ std::string expected_report(const Record& record, std::size_t name_length) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  current_input.assign(reinterpret_cast<const char*>(data), size);
   Record record{};
   char report[kReportCapacity];
   Reader in = memory_reader(data, size);
@@ -136,6 +162,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_number(text, record.no);
   const std::size_t name_length = check_name(text, record.name);
   check_average(text, record.avg);
-  require(std::string(report, out.length) == expected_report(record, name_length), "report differs from printf");
+  const std::string written(report, out.length), expected = expected_report(record, name_length);
+  if (written != expected) {
+    std::fprintf(stderr,
+                 "the dialogue wrote:  %s\n"
+                 "the model expects:   %s\n"
+                 "(the model: the text of tests/fixtures/dialogue.txt, the values as strtol, strtof and printf give "
+                 "them; if only the dialogue's text differs, src/dialogue.cpp and the transcript disagree)\n",
+                 quoted(written).c_str(), quoted(expected).c_str());
+    require(false, "the report differs from the model's");
+  }
   return 0;
 }

@@ -4,6 +4,7 @@
 // does, so that every build checks the fuzzer's model of the dialogue against
 // its corpus. Options (-runs=0 and the like) are libFuzzer's, and ignored.
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +13,24 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+// The file being replayed, named when the fuzz target aborts on it.
+std::string replaying;
+
+extern "C" void name_the_input(int) {
+  constexpr char kLead[] = "replay: the input that failed: ";
+  (void)!write(2, kLead, sizeof kLead - 1);
+  (void)!write(2, replaying.data(), replaying.size());
+  (void)!write(2, "\n", 1);
+  std::signal(SIGABRT, SIG_DFL);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::filesystem::path> inputs;
@@ -27,6 +45,7 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(inputs.begin(), inputs.end());
+  std::signal(SIGABRT, name_the_input);
   if (inputs.empty()) {
     std::fprintf(stderr, "replay: no input to replay\n");
     return 1;
@@ -38,6 +57,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    replaying = input.string();
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   }
   std::printf("replay: %zu inputs, each as the model says\n", inputs.size());

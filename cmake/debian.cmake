@@ -36,8 +36,9 @@ install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz
 
 set(CPACK_PACKAGE_NAME record-echo)
 set(CPACK_PACKAGE_VENDOR "The record-echo authors")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "asks for a number, a name and an average, and writes them back")
-file(READ ${PROJECT_SOURCE_DIR}/packaging/debian/description CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+file(READ ${PROJECT_SOURCE_DIR}/packaging/debian/description description_template)
+string(CONFIGURE "${description_template}" CPACK_PACKAGE_DESCRIPTION @ONLY)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

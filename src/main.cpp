@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// record-echo: asks for a number, a name and an average, and writes them back.
+// record-echo: the dialogue on the standard streams, and its exit status.
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>

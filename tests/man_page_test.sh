@@ -3,9 +3,11 @@
 # The built manual page:
 #   lint      renders without a warning (mandoc's lint, else groff's warnings);
 #   foot      as man(1) shows it, its last line names this program and version;
-#   dialogue  it quotes the banner and each prompt in order, as the
-#             transcript gives them (tests/fixtures/dialogue.txt), which the
-#             canary checks the program against;
+#   dialogue  it quotes the banner and each prompt in order, and the
+#             report's last line, as the transcript gives them
+#             (tests/fixtures/dialogue.txt), which the canary checks the
+#             program against; and the decimals it says the average is
+#             written with are those of the transcript's canonical run;
 #   date      its date is the release's: the commit's, in the build's
 #             release-identity (cmake/identity.cmake).
 # Usage: man_page_test.sh lint|foot|dialogue|date MAN_PAGE VERSION RELEASE_IDENTITY
@@ -44,7 +46,22 @@ case $check in
         "gives them (>), which the canary checks the program against" >&2
       exit 1
     fi
-    echo "the manual page quotes the banner and the prompts as tests/fixtures/dialogue.txt gives them"
+    last_quoted=$(sed -n '/^The last line is$/{n;s/^\.Ql "\(.*\)"$/\1/p;}' "$page")
+    last=$(transcript_report | tail -n 1)
+    if [ "$last_quoted" != "$last" ]; then
+      echo "man/record-echo.1.in quotes the last line as '$last_quoted'; tests/fixtures/dialogue.txt's is '$last'" >&2
+      exit 1
+    fi
+    # "with two decimals in the labelled block and with six": as many as the canonical run's values show.
+    number_words=(no one two three four five six seven eight nine)
+    decimals() { local fraction=${1#*.}; [ "$fraction" != "$1" ] || fraction=; echo "${number_words[${#fraction}]}"; }
+    sentence="written with $(decimals "$(transcript_value avg_2)") decimals in the labelled block and with"
+    sentence+=" $(decimals "$(transcript_value avg_6)") in the summary block"
+    if ! tr '\n' ' ' <"$page" | grep -qF "$sentence"; then
+      echo "man/record-echo.1.in does not say the average is $sentence, as tests/fixtures/dialogue.txt shows it" >&2
+      exit 1
+    fi
+    echo "the manual page quotes the banner, the prompts and the last line, and says the decimals, as tests/fixtures/dialogue.txt gives them"
     ;;
   date)
     epoch=$(sed -n 's/^date=//p' "$identity")

@@ -6,6 +6,7 @@
 #   mode=report    the whole output, as written through a pipe
 #   mode=lines     each output line as KIND<tab>ANSWER<tab>TEXT (ANSWER - for a say)
 #   mode=answers   each answer as NAME<tab>TEXT, in the order asked
+#   mode=values    each value as NAME<tab>TEXT, as the report writes it
 #   mode=cxx       the C++ header the tests are built with (tests/transcript.h)
 #   mode=c-report  a C header of the canonical report, kCanonicalReport
 # run=missing takes each value where no answer was read, rather than the
@@ -15,7 +16,7 @@
 BEGIN {
   if (run == "") run = "canonical"
   if (run != "canonical" && run != "missing") usage("run is canonical or missing, not '" run "'")
-  if (mode !~ /^(check|report|lines|answers|cxx|c-report)$/) usage("no mode '" mode "'")
+  if (mode !~ /^(check|report|lines|answers|values|cxx|c-report)$/) usage("no mode '" mode "'")
   for (i = 1; i < 256; i++) byte_value[sprintf("%c", i)] = i
   name_pattern = "^[a-z_][a-z0-9_]*$"
 }
@@ -214,6 +215,8 @@ END {
     for (i = 1; i <= lines; i++) printf "%s\t%s\t%s\n", line_kind[i], line_answer[i], filled(line_text[i])
   } else if (mode == "answers") {
     for (i = 1; i <= lines; i++) if (line_kind[i] == "ask") printf "%s\t%s\n", line_answer[i], answer_of(line_answer[i])
+  } else if (mode == "values") {
+    for (i = 1; i <= values_count; i++) printf "%s\t%s\n", value_order[i], value_of(value_order[i])
   } else if (mode == "cxx") {
     print_cxx()
   } else if (mode == "c-report") {

@@ -10,6 +10,7 @@
 #   transcript_lines [--missing] [VALUE=TEXT...]    the same, each line ended by a line feed
 #   transcript_input [ANSWER=TEXT...]               the answers, a line each, as typed
 #   transcript_answer ANSWER                        one canonical answer
+#   transcript_value VALUE                          one value as the canonical report writes it
 #   transcript_screen [--missing] [--ended] [VALUE=TEXT...] -- TYPED...
 #       a terminal's screen once TYPED are typed, each at its prompt: up to
 #       the prompt that waits next, or, with --ended (input ended after
@@ -49,6 +50,12 @@ transcript_answer() {
   rows=$(transcript_parse answers answer) || return 1
   awk -F '\t' -v name="$1" '$1 == name { print $2; found = 1 } END { exit !found }' <<<"$rows" ||
     { echo "transcript: no answer '$1'" >&2; return 1; }
+}
+transcript_value() {
+  local rows
+  rows=$(transcript_parse values value) || return 1
+  awk -F '\t' -v name="$1" '$1 == name { print $2; found = 1 } END { exit !found }' <<<"$rows" ||
+    { echo "transcript: no value '$1'" >&2; return 1; }
 }
 transcript_of_kind() {
   local rows

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The three answers' conversions. Each skips white space, then takes the longest
+// The answers' conversions. Each skips white space, then takes the longest
 // prefix it can convert; on a mismatch it stores nothing and leaves every byte
 // after the white space for the next read. Each returns whether it stored a value.
 #pragma once

@@ -5,7 +5,7 @@
 
 namespace record_echo {
 
-// Numbered as the dialogue's steps: banner, three prompts and reads, report.
+// Numbered as the dialogue's steps: banner, the prompts and reads, report.
 void run_dialogue(Reader& in, Writer& out, Record& record) {
   write_text(out, "program by : Kelvadon No.23");     //  1
   write_text(out, "\nInput No:");                     //  2

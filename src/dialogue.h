@@ -10,14 +10,14 @@
 
 namespace record_echo {
 
-// The three answers; zero (an empty name) until a read stores one.
+// The answers; zero (an empty name) until a read stores one.
 struct Record {
   int32_t no = 0;
   char name[kNameCapacity] = {};
   float avg = 0.0f;
 };
 
-// Banner, three prompts and reads, then the labelled and the summary blocks.
+// Banner, a prompt and a read for each question, then the labelled and the summary blocks.
 void run_dialogue(Reader& in, Writer& out, Record& record);
 
 }  // namespace record_echo

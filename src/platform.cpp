@@ -26,20 +26,22 @@ namespace {
 constexpr size_t kMaxTransfer = 0x40000000;
 constexpr int kStandardStreams = 3;
 
-// The console behind each standard stream, if it is one: read and written as
-// UTF-16 text. Everything else is bytes.
-void* consoles[kStandardStreams];
+// The console behind each standard stream, if it is one, read and written as
+// UTF-16 text, each with its own held characters. Everything else is bytes.
+ConsoleText consoles[kStandardStreams];
 
-void* console_of_stream(int fd) { return fd >= 0 && fd < kStandardStreams ? consoles[fd] : nullptr; }
+ConsoleText* console_of_stream(int fd) {
+  return fd >= 0 && fd < kStandardStreams && consoles[fd].device != nullptr ? &consoles[fd] : nullptr;
+}
 
 long raw_read(int fd, void* into, size_t capacity) {
-  if (void* const console = console_of_stream(fd)) return read_console(console, into, capacity);
+  if (ConsoleText* const console = console_of_stream(fd)) return console_read(*console, into, capacity);
   return _read(fd, into, static_cast<unsigned>(capacity < kMaxTransfer ? capacity : kMaxTransfer));
 }
 long raw_write(int fd, const void* data, size_t size) {
-  if (void* const console = console_of_stream(fd)) {
+  if (ConsoleText* const console = console_of_stream(fd)) {
     const size_t transfer = size < kMaxTransfer ? size : kMaxTransfer;
-    return write_console(console, data, transfer) ? static_cast<long>(transfer) : -1;
+    return console_write(*console, data, transfer) ? static_cast<long>(transfer) : -1;
   }
   return _write(fd, data, static_cast<unsigned>(size < kMaxTransfer ? size : kMaxTransfer));
 }
@@ -47,8 +49,8 @@ long raw_write(int fd, const void* data, size_t size) {
 bool wait_until_ready(int, bool) { return false; }
 // A console's last character, if a write cut it, goes out before the close.
 int raw_close(int fd) {
-  if (void* const console = console_of_stream(fd)) {
-    if (!finish_console_write(console)) return -1;
+  if (ConsoleText* const console = console_of_stream(fd)) {
+    if (!console_finish_write(*console)) return -1;
   }
   return _close(fd);
 }
@@ -81,8 +83,8 @@ void prepare_standard_streams() {
   // the bytes counted, and write each line feed as CR LF. A console is text
   // of its own.
   for (int fd = 0; fd < kStandardStreams; ++fd) {
-    consoles[fd] = console_of(fd);
-    if (consoles[fd] == nullptr) _setmode(fd, _O_BINARY);
+    consoles[fd] = ConsoleText{.device = console_device_of(fd)};
+    if (consoles[fd].device == nullptr) _setmode(fd, _O_BINARY);
   }
 }
 

@@ -5,7 +5,9 @@
 # its prompt is on the screen. A shell line after the program shows its exit
 # status, on a line of its own only if the report ended with a line feed.
 # Usage: windows_console_test.sh WINE PROGRAM.exe CASE, with CASE one of
-#   name outside-the-bmp pair-cut-by-a-read not-utf-8 ctrl-z
+#   name outside-the-bmp pair-cut-by-a-read pair-cut-by-a-read-d800
+#   read-ends-after-a-pair cut-pair-then-a-line ctrl-z-after-text not-utf-8
+#   ctrl-z failure-message
 # (WINEPREFIX set, its wineserver running)
 set -eu
 # shellcheck source=transcript.sh
@@ -16,7 +18,7 @@ scratch=$(mktemp -d)
 . "$(dirname "$0")/terminal.sh"
 # The report in the file the program wrote, byte for byte.
 expect_file() {
-  if [ "$(cat "$scratch/out")" != "$1" ]; then
+  if ! printf '%s' "$1" | cmp -s - "$scratch/out"; then
     echo "expected in the file:" >&2; printf '%s' "$1" | od -c >&2
     echo "the file:" >&2; od -c "$scratch/out" >&2
     exit 1
@@ -49,14 +51,21 @@ status=0"
 status=0"
     expect_file "$(transcript_report name='😀')"
     ;;
-  pair-cut-by-a-read)
+  pair-cut-by-a-read | pair-cut-by-a-read-d800 | read-ends-after-a-pair | cut-pair-then-a-line)
     # A read of the console takes 4096 UTF-16 units at most: the answers on one
     # line, spaced so that the read ends between the two halves of the name's
-    # pair. It must still reach the file whole. Wine's console host decodes
-    # each read of the terminal on its own, so the line is typed in pieces of
-    # 1,000 bytes, a moment apart, none of which ends inside the emoji: only
-    # the program's read may cut it. The answers before the name are ASCII.
-    mapfile -t answers < <(transcript_input name='😀')
+    # pair (or, read-ends-after-a-pair, right after it). It must still reach
+    # the file whole. Wine's console host decodes each read of the terminal on
+    # its own, so the line is typed in pieces of 1,000 bytes, a moment apart,
+    # none of which ends inside the character: only the program's read may cut
+    # it. The answers before the name are ASCII. cut-pair-then-a-line types the
+    # answers after the name on a line of their own, read after the cut pair.
+    name='😀' before_the_name=95
+    case $case in
+      pair-cut-by-a-read-d800) name='𐀀' ;;  # U+10000: D800 DC00, the first of all pairs
+      read-ends-after-a-pair) before_the_name=94 ;;
+    esac
+    mapfile -t answers < <(transcript_input name="$name")
     terminal_start "$run $exe >'$scratch/out'"
     terminal_expect ''
     sleep 1
@@ -65,10 +74,38 @@ status=0"
     terminal_keys -l "$first$(printf '%*s' $((1000 - ${#first})) '')"
     for _ in 1 2 3; do sleep 0.2; terminal_keys -l "$spaces "; done
     sleep 0.2
-    terminal_keys -l "$(printf '%95s' '')${answers[*]:1}"
-    terminal_keys Enter
+    if [ "$case" = cut-pair-then-a-line ]; then
+      terminal_keys -l "$(printf '%*s' "$before_the_name" '')${answers[1]}"
+      terminal_keys Enter
+      sleep 0.5
+      terminal_type "${answers[*]:2}"
+    else
+      terminal_keys -l "$(printf '%*s' "$before_the_name" '')${answers[*]:1}"
+      terminal_keys Enter
+    fi
     terminal_ended
-    expect_file "$(transcript_report name='😀')"
+    expect_file "$(transcript_report name="$name")"
+    ;;
+  ctrl-z-after-text)
+    # Ctrl-Z after text typed at the name's prompt ends input there: the name
+    # is the text before it, and no Ctrl-Z byte reaches the report.
+    mapfile -t answers < <(transcript_input)
+    terminal_start "stty susp undef; $run $exe >'$scratch/out'"
+    terminal_expect ''
+    sleep 1
+    terminal_type "${answers[0]}"
+    terminal_keys -l "${answers[1]}"
+    terminal_keys C-z Enter
+    terminal_ended
+    expect_file "$(transcript_report --missing no="$(transcript_value no)" name="$(transcript_value name)")"
+    ;;
+  failure-message)
+    # Output that cannot be written: one line on standard error, in a file
+    # byte for byte, its line ending a line feed as on every other system.
+    terminal_start "$run $exe >/dev/full 2>'$scratch/out'"
+    terminal_ended
+    expect_file "record-echo: write error: No space left on device
+"
     ;;
   not-utf-8)
     # Bytes from a file that are not UTF-8 show as U+FFFD on the console, and

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The whole dialogue on arbitrary input, checked against a model built from the
-// C library's own conversions and printf.
+// C library's own conversions and printf; and the same bytes through a Windows
+// console's text logic (console_text.h, on a stand-in console), as UTF-8
+// written and as UTF-16 read in pieces of sizes the input gives, checked
+// against the whole converted at once and against iconv.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "console_stand_in.h"
+#include "console_text.h"
 #include "conversions.h"
 #include "dialogue.h"
 #include "transcript.h"
@@ -147,6 +153,59 @@ std::string expected_report(const Record& record, std::size_t name_length) {
   return record_echo_test::report({.no = number, .name = name.substr(0, name.find('\0')), .avg_2 = avg_2, .avg_6 = avg_6});
 }
 
+// Sizes of pieces, 1 to kMostPiece, taken from the input's own bytes in turn.
+constexpr std::size_t kMostPiece = 17;
+std::size_t piece_size(const std::string& bytes, std::size_t k) {
+  return bytes.empty() ? 1 : static_cast<unsigned char>(bytes[k % bytes.size()]) % kMostPiece + 1;
+}
+
+void check_console_writes(const std::string& bytes) {
+  record_echo_test::StandInConsole device;
+  // The console takes 1 to 4 units a write, the last of these for the rest.
+  for (std::size_t k = 0; k < 4; ++k) device.write_limits.push_back(static_cast<long>(piece_size(bytes, k + 1) % 4 + 1));
+  ConsoleText console{.device = &device};
+  for (std::size_t at = 0, k = 0; at < bytes.size(); ++k) {
+    const std::size_t size = std::min(piece_size(bytes, k), bytes.size() - at);
+    require(console_write(console, bytes.data() + at, size), "a console write failed");
+    at += size;
+  }
+  require(console_finish_write(console), "the console's last write failed");
+  std::u16string whole(bytes.size(), u'\0');
+  whole.resize(utf8_to_utf16(bytes.data(), bytes.size(), whole.data()));
+  require(device.written == whole, "UTF-8 written to a console in pieces differs from the whole converted at once");
+  if (const auto reference = record_echo_test::reference_utf16(bytes)) {
+    require(*reference == whole, "UTF-8 to UTF-16 differs from iconv's");
+  }
+}
+
+void check_console_reads(const std::string& bytes) {
+  const std::u16string units = record_echo_test::from_utf16le_bytes(bytes);
+  record_echo_test::StandInConsole device;
+  for (std::size_t at = 0, k = 0; at < units.size(); ++k) {
+    const std::size_t size = std::min(piece_size(bytes, k), units.size() - at);
+    device.reads.emplace_back(units.substr(at, size));
+    at += size;
+  }
+  ConsoleText console{.device = &device};
+  std::string read;
+  char buffer[kMinConsoleReadCapacity + kMostPiece * 3];
+  for (std::size_t k = 0;; ++k) {
+    const std::size_t capacity = kMinConsoleReadCapacity + (piece_size(bytes, k) - 1) * 3;
+    device.most_asked = capacity / 3;
+    const long got = console_read(console, buffer, capacity);
+    require(got >= 0 && static_cast<std::size_t>(got) <= capacity, "a console read failed or overran");
+    if (got == 0) break;
+    read.append(buffer, static_cast<std::size_t>(got));
+  }
+  const std::u16string typed = units.substr(0, units.find(u'\x1A'));
+  std::string whole(typed.size() * 3, '\0');
+  whole.resize(utf16_to_utf8(typed.data(), typed.size(), whole.data()));
+  require(read == whole, "UTF-16 read from a console in pieces differs from the whole converted at once");
+  if (const auto reference = record_echo_test::reference_utf8(typed)) {
+    require(*reference == whole, "UTF-16 to UTF-8 differs from iconv's");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -172,5 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  quoted(written).c_str(), quoted(expected).c_str());
     require(false, "the report differs from the model's");
   }
+  check_console_writes(current_input);
+  check_console_reads(current_input);
   return 0;
 }

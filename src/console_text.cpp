@@ -165,7 +165,8 @@ long console_read(ConsoleText& console, void* into, size_t capacity) {
       }
     }
     count = end;
-    if (!console.input_ended && count > 0 && is_high_surrogate(units[count - 1])) console.held_unit = units[--count];
+    // Input that goes on came with a unit at least: an empty read ends it.
+    if (!console.input_ended && is_high_surrogate(units[count - 1])) console.held_unit = units[--count];
   }
   return static_cast<long>(utf16_to_utf8(units, count, static_cast<char*>(into)));
 }

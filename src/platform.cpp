@@ -62,7 +62,7 @@ long raw_write(int fd, const void* data, size_t size) { return write(fd, data, s
 // description, which other processes share, so it is waited on rather than
 // changed.
 bool wait_until_ready(int fd, bool for_writing) {
-  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;  // LCOV_EXCL_BR_LINE: EWOULDBLOCK is EAGAIN on Linux
   pollfd stream{fd, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
   int ready;
   while ((ready = poll(&stream, 1, -1)) < 0 && errno == EINTR) {
@@ -106,7 +106,8 @@ bool is_terminal(int fd) { return isatty(fd) == 1; }
 void give_back_unread(int fd, size_t unread) {
   struct stat status;
   if (unread == 0 || fstat(fd, &status) != 0) return;
-  if (!S_ISREG(status.st_mode) && !S_ISBLK(status.st_mode)) return;
+  // No test has a block device to read from; a file takes the same path.
+  if (!S_ISREG(status.st_mode) && !S_ISBLK(status.st_mode)) return;  // LCOV_EXCL_BR_LINE: S_ISBLK, see above
   lseek(fd, -static_cast<off_t>(unread), SEEK_CUR);
 }
 #endif

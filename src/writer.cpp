@@ -43,7 +43,8 @@ void print(Writer& out, const char* format, ...) {
   va_start(values, format);
   const int length = vsnprintf(text, sizeof text, format, values);
   va_end(values);
-  if (length < 0 || static_cast<size_t>(length) > kMaxPrinted) {
+  // vsnprintf fails only on a wide character it cannot convert, and no format here prints one.
+  if (length < 0 || static_cast<size_t>(length) > kMaxPrinted) {  // LCOV_EXCL_BR_LINE: length < 0, see above
     if (out.error == 0) out.error = EOVERFLOW;
     return;
   }

@@ -199,6 +199,17 @@ TEST_P(ConsoleWrites, CutAtEveryByteComeOutWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Consoles, ConsoleWrites, testing::ValuesIn(kTakeRows), ByTitle{});
 
+// A write longer than the console's own transfer goes out whole, in turn.
+TEST(ConsoleWrite, LongerThanATransferComesOutWhole) {
+  std::string text;
+  while (text.size() < 3 * record_echo::kConsoleUnitsPerRead) text += kMixed;
+  StandInConsole device;
+  ConsoleText console{.device = &device};
+  ASSERT_TRUE(record_echo::console_write(console, text.data(), text.size()));
+  ASSERT_TRUE(record_echo::console_finish_write(console));
+  EXPECT_TRUE(device.written == *reference_utf16(text));
+}
+
 // Byte by byte: each write holds back what it cannot write yet, and no more.
 TEST(ConsoleWrite, ByteByByteHoldsOnlyTheCutCharacter) {
   StandInConsole device;
@@ -255,6 +266,8 @@ const NotUtf8Row kNotUtf8Rows[] = {
     {"an encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
     {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
     {"a lead past F4", "\xF5\x80", u"\uFFFD\uFFFD"},
+    {"a lead past F7, then a second half", "\xF8\x80", u"\uFFFD\uFFFD"},
+    {"four second halves", "\x80\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
     {"a character cut by another", "\xF0\x9F\x98" "A", u"\uFFFDA"},
     {"a character cut by the end", "x\xE2\x82", u"x\uFFFD"},
     {"the largest three-byte lead's range", "\xED\x9F\xBF", u"\uD7FF"},

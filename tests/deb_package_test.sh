@@ -28,7 +28,8 @@ trap cleanup EXIT
 (cd "$build" && cpack -G DEB -B "$root/package" >"$root/cpack.log" 2>&1) ||
   { cat "$root/cpack.log" >&2; echo "cpack could not make the package" >&2; exit 1; }
 deb=$(ls "$root"/package/*.deb)
-dpkg-deb --info "$deb" | grep -q 'Package: record-echo' || { echo "$deb is not record-echo's package" >&2; exit 1; }
+# Its field read whole: dpkg-deb cut off by an early reader would leave its scratch behind.
+[ "$(dpkg-deb --field "$deb" Package)" = record-echo ] || { echo "$deb is not record-echo's package" >&2; exit 1; }
 dpkg-deb -x "$deb" "$root/unpacked"
 
 for file in usr/bin/record-echo usr/share/man/man1/record-echo.1.gz \

@@ -4,11 +4,12 @@
  * them. It can also log what each call on the standard streams returned.
  *
  * RECORD_ECHO_FAULTS: rules separated by spaces, each CALL:FD:FAULT:COUNT,
- *   CALL  read, write, close or poll (for poll, FD is its first stream's)
+ *   CALL  read, write, close, poll (FD is its first stream's) or fstat
  *   FD    the descriptor it applies to
  *   FAULT eintr, eagain (fail with that errno, doing nothing),
  *         eio (read fails so; close closes, then reports it),
- *         einval (poll fails so),
+ *         einval (poll fails so), eintr (poll is interrupted),
+ *         ebadf (fstat fails so),
  *         zero (write returns 0), short (write at most one byte)
  *   COUNT how many calls in a row, from the first, get the fault; * for all.
  * RECORD_ECHO_FAULT_LOG: a file that gets one line per call on fds 0 to 2,
@@ -20,6 +21,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 enum { kMaxRules = 8, kCallName = 8, kFaultName = 8, kLogged = 3 };
@@ -38,6 +40,7 @@ static ssize_t (*real_read)(int, void*, size_t);
 static ssize_t (*real_write)(int, const void*, size_t);
 static int (*real_close)(int);
 static int (*real_poll)(struct pollfd*, nfds_t, int);
+static int (*real_fstat)(int, struct stat*);
 
 static void copy_field(char* to, size_t capacity, const char* from, size_t length) {
   if (length >= capacity) length = capacity - 1;
@@ -74,7 +77,8 @@ __attribute__((constructor)) static void set_up(void) {
   real_write = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
   real_close = (int (*)(int))dlsym(RTLD_NEXT, "close");
   real_poll = (int (*)(struct pollfd*, nfds_t, int))dlsym(RTLD_NEXT, "poll");
-  if (real_read == NULL || real_write == NULL || real_close == NULL || real_poll == NULL) abort();
+  real_fstat = (int (*)(int, struct stat*))dlsym(RTLD_NEXT, "fstat");
+  if (real_read == NULL || real_write == NULL || real_close == NULL || real_poll == NULL || real_fstat == NULL) abort();
   const char* plan = getenv("RECORD_ECHO_FAULTS");
   for (const char* at = plan; at != NULL && *at != '\0';) {
     const size_t length = strcspn(at, " ");
@@ -171,6 +175,14 @@ int close(int fd) {
 int poll(struct pollfd* fds, nfds_t count, int timeout) {
   const char* fault = count > 0 ? fault_for("poll", fds[0].fd) : NULL;
   if (fault != NULL && strcmp(fault, "einval") == 0) return (int)fail_with(EINVAL);
+  if (fault != NULL && strcmp(fault, "eintr") == 0) return (int)fail_with(EINTR);
   if (fault != NULL) abort();
   return real_poll(fds, count, timeout);
+}
+
+int fstat(int fd, struct stat* status) {
+  const char* fault = fault_for("fstat", fd);
+  if (fault != NULL && strcmp(fault, "ebadf") == 0) return (int)fail_with(EBADF);
+  if (fault != NULL) abort();
+  return real_fstat(fd, status);
 }

@@ -56,6 +56,23 @@ std::string report_through_pipe(const std::string& input, std::size_t capacity) 
   return result;
 }
 
+// A reader tied to no output flushes nothing before it waits, and reads the same.
+TEST(Reader, UntiedReadsTheSame) {
+  const std::string input = "7 Ann 3.5 rest";
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(ends[1]);
+  Record record{};
+  char report[kReportCapacity];
+  unsigned char buffer[kLargestCapacity];
+  Writer out = memory_writer(report, sizeof report);
+  Reader in = file_reader(ends[0], buffer, sizeof buffer, nullptr);
+  run_dialogue(in, out, record);
+  close(ends[0]);
+  EXPECT_EQ(report_and_rest(in, out), report_from_memory(input));
+}
+
 TEST(Reader, SmallRefillsLoseNothing) {
   const std::string inputs[] = {
       "7\nAnn\n3.5\n",

@@ -4,6 +4,7 @@
 #include "writer.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,6 +64,19 @@ TEST(Writer, MemoryKeepsWhatFitsThenFails) {
   EXPECT_FALSE(flush(out));
 }
 
+// A full buffer that cannot be written out stops the writing there, with the
+// write's error, and nothing more is taken.
+TEST(Writer, FailedFlushStopsTheWrite) {
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  if (full < 0) GTEST_SKIP() << "no /dev/full here";
+  char buffer[4];
+  Writer out = file_writer(full, buffer, sizeof buffer);
+  write_text(out, "0123456789");
+  close(full);
+  EXPECT_EQ(out.error, ENOSPC);
+  EXPECT_EQ(out.length, 0u);
+}
+
 // A text longer than one print may make is a failure, not a silent cut, and
 // nothing after it is written.
 TEST(Writer, OverlongPrintFails) {
@@ -75,6 +89,16 @@ TEST(Writer, OverlongPrintFails) {
   EXPECT_EQ(out.error, EOVERFLOW);
   write_text(out, "after");
   EXPECT_EQ(std::string(buffer, out.length), "[" + longest + "]");
+}
+
+// The first failure is the one reported: an overlong print after it keeps it.
+TEST(Writer, OverlongPrintKeepsAnEarlierFailure) {
+  char buffer[1];
+  Writer out = memory_writer(buffer, sizeof buffer);
+  write_text(out, "ab");
+  ASSERT_EQ(out.error, ENOSPC);
+  print(out, "%s", std::string(kMaxPrinted + 1, 'a').c_str());
+  EXPECT_EQ(out.error, ENOSPC);
 }
 
 }  // namespace

@@ -38,8 +38,11 @@ std::string report_from_memory(const std::string& input) {
   return report_and_rest(in, out);
 }
 
+// Whether the reader flushes the report's writer before it waits, as the program's does.
+enum class Tied { kYes, kNo };
+
 // The input through a pipe, read `capacity` bytes at a time at most.
-std::string report_through_pipe(const std::string& input, std::size_t capacity) {
+std::string report_through_pipe(const std::string& input, std::size_t capacity, Tied tied = Tied::kYes) {
   int ends[2];
   EXPECT_EQ(pipe(ends), 0);
   EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
@@ -48,7 +51,7 @@ std::string report_through_pipe(const std::string& input, std::size_t capacity) 
   char report[kReportCapacity];
   unsigned char buffer[kLargestCapacity];
   Writer out = memory_writer(report, sizeof report);
-  Reader in = file_reader(ends[0], buffer, capacity, &out);
+  Reader in = file_reader(ends[0], buffer, capacity, tied == Tied::kYes ? &out : nullptr);
   run_dialogue(in, out, record);
   const std::string result = report_and_rest(in, out);
   close(ends[0]);
@@ -59,18 +62,7 @@ std::string report_through_pipe(const std::string& input, std::size_t capacity) 
 // A reader tied to no output flushes nothing before it waits, and reads the same.
 TEST(Reader, UntiedReadsTheSame) {
   const std::string input = "7 Ann 3.5 rest";
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  close(ends[1]);
-  Record record{};
-  char report[kReportCapacity];
-  unsigned char buffer[kLargestCapacity];
-  Writer out = memory_writer(report, sizeof report);
-  Reader in = file_reader(ends[0], buffer, sizeof buffer, nullptr);
-  run_dialogue(in, out, record);
-  close(ends[0]);
-  EXPECT_EQ(report_and_rest(in, out), report_from_memory(input));
+  EXPECT_EQ(report_through_pipe(input, kLargestCapacity, Tied::kNo), report_from_memory(input));
 }
 
 TEST(Reader, SmallRefillsLoseNothing) {

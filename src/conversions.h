@@ -26,10 +26,17 @@ constexpr bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9; }
 // An optional sign and decimal digits; out-of-range values clamp to the int32 limits.
 bool read_number(Reader& in, int32_t& number);
 
-// A run of non-white-space bytes. At most capacity - 1 of them are kept, then a
-// zero byte; the rest of the run is consumed and dropped, and a UTF-8 character
+// A run of non-white-space bytes. At most capacity - 1 of them are kept (so
+// capacity is 1 at least), then a zero byte; the rest of the run is consumed and dropped, and a UTF-8 character
 // split by that cut is dropped whole.
 bool read_word(Reader& in, char* word, size_t capacity);
+
+// The same into an array, whose capacity the compiler checks.
+template <size_t kCapacity>
+bool read_word(Reader& in, char (&word)[kCapacity]) {
+  static_assert(kCapacity >= 1, "a word needs room for its terminating zero at least");
+  return read_word(in, word, kCapacity);
+}
 
 // A decimal floating constant, "inf", "infinity" or "nan" (any case), rounded
 // once to single precision.

@@ -11,7 +11,7 @@ void run_dialogue(Reader& in, Writer& out, Record& record) {
   write_text(out, "\nInput No:");                     //  2
   read_number(in, record.no);                         //  3  "%d"
   write_text(out, "\nInput Your Name :");             //  4
-  read_word(in, record.name, kNameCapacity);          //  5  "%s"
+  read_word(in, record.name);                         //  5  "%s"
   write_text(out, "\nInput Your avg :");              //  6
   read_float(in, record.avg);                         //  7  "%f"
   print(out, "\nYour No. %d ", record.no);            //  8

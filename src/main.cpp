@@ -32,12 +32,16 @@ void print_failure(const char* what, int error) {
   flush(err);
 }
 
-// Like a careful Unix tool: a report that may not have arrived is a failure.
-// The report goes out before any message, so that where both streams reach one
-// place the message follows the report instead of splitting it.
-int finish(const Reader& in, Writer& out) {
-  give_back_unread(kStandardInput, unread(in));
+// Like a careful Unix tool: a report that may not have arrived is a failure,
+// and closing is the last chance to learn that it did not.
+void close_output(Writer& out) {
   if (flush(out) && close_file(kStandardOutput) != 0) out.error = errno;
+}
+
+// Each failure, one line each, and the status they make. Called once the
+// report has gone out, so that where both streams reach one place the message
+// follows the report instead of splitting it.
+int report_failures(const Reader& in, const Writer& out) {
   int status = EXIT_SUCCESS;
   if (in.error != 0) {
     print_failure("read error", in.error);
@@ -60,5 +64,7 @@ int main(int, char**) {
   // At a terminal the shell's prompt then starts on a line of its own; pipes
   // and files get the report's bytes alone.
   if (is_terminal(kStandardOutput)) write_text(out, "\n");
-  return finish(in, out);
+  give_back_unread(kStandardInput, unread(in));
+  close_output(out);
+  return report_failures(in, out);
 }

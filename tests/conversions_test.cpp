@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "memory_input.h"
 #include "named_rows.h"
 
 namespace record_echo {
@@ -18,9 +19,7 @@ namespace {
 // The byte left for the next read, or kEndOfInput.
 int left_over(Reader& in) { return peek(in, 0); }
 
-Reader reader_over(const std::string& text) {
-  return memory_reader(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-}
+using record_echo_test::reader_over;
 
 struct NumberRow {
   const char* title;

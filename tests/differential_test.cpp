@@ -15,6 +15,7 @@
 #include <string>
 
 #include "conversions.h"
+#include "memory_input.h"
 
 namespace record_echo {
 namespace {
@@ -96,9 +97,8 @@ class Generator {
   std::mt19937 random_;
 };
 
-Reader reader_over(const std::string& text) {
-  return memory_reader(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-}
+using record_echo_test::is_hexadecimal;
+using record_echo_test::reader_over;
 
 std::size_t white_space_length(const std::string& text) {
   std::size_t length = 0;
@@ -113,12 +113,6 @@ std::size_t consumed(const Reader& in, const std::string& text) {
 bool same_float(float a, float b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
   return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// The C library reads hexadecimal fractions too; our reader takes only their "0".
-bool is_hexadecimal(const std::string& text, std::size_t at) {
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  return at + 1 < text.size() && text[at] == '0' && (text[at + 1] | 0x20) == 'x';
 }
 
 TEST(Differential, NumberAgreesWithStrtolClamped) {

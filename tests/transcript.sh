@@ -7,7 +7,6 @@
 # for an answer as typed; --missing starts from the values where no answer
 # was read.
 #   transcript_report [--missing] [VALUE=TEXT...]   the whole output, as through a pipe
-#   transcript_lines [--missing] [VALUE=TEXT...]    the same, each line ended by a line feed
 #   transcript_input [ANSWER=TEXT...]               the answers, a line each, as typed
 #   transcript_answer ANSWER                        one canonical answer
 #   transcript_value VALUE                          one value as the canonical report writes it
@@ -35,11 +34,6 @@ transcript_parse() {
 }
 
 transcript_report() { transcript_parse report value "$@"; }
-transcript_lines() {
-  local rows
-  rows=$(transcript_parse lines value "$@") || return 1
-  cut -f 3- <<<"$rows"
-}
 transcript_input() {
   local rows
   rows=$(transcript_parse answers answer "$@") || return 1

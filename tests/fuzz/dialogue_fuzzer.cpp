@@ -16,6 +16,7 @@
 #include "console_text.h"
 #include "conversions.h"
 #include "dialogue.h"
+#include "memory_input.h"
 #include "transcript.h"
 
 namespace {
@@ -122,19 +123,13 @@ std::size_t check_name(Text& text, const char (&name)[kNameCapacity]) {
   return kept;
 }
 
-bool is_hexadecimal(const Text& text) {
-  const char* at = text.here();
-  if (*at == '+' || *at == '-') ++at;
-  return at[0] == '0' && (at[1] | 0x20) == 'x';
-}
-
 void check_average(Text& text, float avg) {
   text.skip_white_space();
   char* end = nullptr;
   float expected = std::strtof(text.here(), &end);
   if (end == text.here()) expected = 0.0f;
   // Hexadecimal fractions are not ours to read: only their leading zero is taken.
-  if (is_hexadecimal(text)) expected = *text.here() == '-' ? -0.0f : 0.0f;
+  if (record_echo_test::is_hexadecimal(text.bytes, text.at)) expected = *text.here() == '-' ? -0.0f : 0.0f;
   if (std::isnan(expected)) {
     require(std::isnan(avg) && std::signbit(avg) == std::signbit(expected), "average should be this nan");
   } else {

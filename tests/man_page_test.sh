@@ -9,8 +9,10 @@
 #             program against; and the decimals it says the average is
 #             written with are those of the transcript's canonical run;
 #   date      its date is the release's: the commit's, in the build's
-#             release-identity (cmake/identity.cmake).
-# Usage: man_page_test.sh lint|foot|dialogue|date MAN_PAGE VERSION RELEASE_IDENTITY
+#             release-identity (cmake/identity.cmake);
+#   protections  its SECURITY CONSIDERATIONS list, for each kind of file in
+#             turn, what docs/releasing.md's table of protections gives it.
+# Usage: man_page_test.sh lint|foot|dialogue|date|protections MAN_PAGE VERSION RELEASE_IDENTITY
 set -eu
 # shellcheck source=transcript.sh
 source "$(dirname "$0")/transcript.sh"
@@ -70,6 +72,34 @@ case $check in
     dated=$(sed -n 's/^\.Dd //p' "$page")
     [ "$dated" = "$expected" ] || { echo "the manual page is dated '$dated'; the release's date is '$expected'" >&2; exit 1; }
     echo "the manual page is dated $dated, the release's date"
+    ;;
+  protections)
+    table=$(dirname "$0")/../docs/releasing.md
+    # Each kind's column of the table, as the manual page lists it: a "yes"
+    # cell names the protection, "yes (why)" names it with its "(why)".
+    expected=$(awk -F ' *[|] *' '
+      /^## Protections$/ { inside = 1; next }
+      inside && /^## / { exit }
+      inside && /^[|] protection [|]/ { header = 1; next }
+      inside && header && /^[|] --- / { next }
+      inside && header && /^[|]/ {
+        for (kind = 3; kind <= 5; kind++) {
+          if ($kind ~ /^yes/) {
+            named = $2 substr($kind, 4)
+            list[kind] = list[kind] (list[kind] == "" ? "" : ", ") named
+          }
+        }
+        next
+      }
+      inside && header { header = 0 }
+      END { for (kind = 3; kind <= 5; kind++) print list[kind] }' "$table")
+    listed=$(sed -n '/^\.Sh SECURITY CONSIDERATIONS$/,/^\.Sh /{/^\.It /{n;p;}}' "$page")
+    if [ -z "$expected" ] || [ "$listed" != "$expected" ]; then
+      diff <(echo "$listed") <(echo "$expected") >&2 || true
+      echo "man/record-echo.1.in lists the protections (<) otherwise than docs/releasing.md's table gives them (>)" >&2
+      exit 1
+    fi
+    echo "the manual page lists each kind of file's protections as docs/releasing.md's table gives them"
     ;;
   *)
     echo "man_page_test.sh: no check $check" >&2

@@ -35,17 +35,26 @@ figure "the read-ahead" "\\(up to NUMBER KiB\\)" "$read_ahead_kib"
 figure "the canonical run's size" "the program writes exactly NUMBER bytes" \
   "$(transcript_report | wc -c)"
 
-# The oldest compilers CI builds with, as tools/packages names their packages
-# (clang-13 is "clang 13"), each in the README's sentence on CI's compilers.
-compilers=$(packages | group_rows compilers | cut -f 2)
-compilers_sentence=$(tr '\n' ' ' <"$readme" | tr -s ' ' | grep -o 'CI builds it with [^.]*' || true)
-for package in $compilers; do
-  named="${package%-*} ${package##*-}"
-  if [[ $compilers_sentence != *"$named"* ]]; then
-    echo "$readme: \"${compilers_sentence:-CI builds it with ...}\" does not name $named, an oldest compiler of tools/packages" >&2
-    failures=$((failures + 1))
-  fi
+# Every compiler CI's stages build with, as tools/packages names them
+# (g++-11, clang++-14), is the README's sentence on CI's compilers, whole:
+# "CI builds it with g++ 11 and 12 and clang 13 and 14".
+compilers_sentence=$(tr '\n' ' ' <"$readme" | tr -s ' ' | grep -o 'CI builds it with [^.;]*' || true)
+expected_sentence="CI builds it with"
+separator=" "
+for family in g clang; do  # g++-N and clang++-N, named "g++ N" and "clang N"
+  versions=$(packages | cut -f 1 | grep -E "^$family\\+\\+-[0-9]+$" | sed 's/.*-//' | sort -n | paste -sd ' ' |
+    sed 's/ / and /g')
+  [ -n "$versions" ] || continue
+  named=$family
+  [ "$family" = clang ] || named=g++
+  expected_sentence+="$separator$named $versions"
+  separator=" and "
 done
+if [ "$compilers_sentence" != "$expected_sentence" ]; then
+  echo "$readme: \"${compilers_sentence:-CI builds it with ...}\" should be \"$expected_sentence\": the compilers" \
+    "tools/packages names for CI's stages" >&2
+  failures=$((failures + 1))
+fi
 
 # The install table: one row per target, in its order, each naming its file.
 expected_table=$(targets | while IFS=$'\t' read -r target _ _ _ _ _ platform; do

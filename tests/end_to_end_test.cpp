@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input_limits.h"
+#include "long_inputs.h"
 #include "named_rows.h"
 #include "program_runner.h"
 
@@ -286,20 +287,8 @@ TEST(EndToEndExact, ArgumentsAreIgnored) {
   EXPECT_EQ(result.exit_status, 0);
 }
 
-// Long runs are consumed in full without being held: the answer after each is
-// still found, and the program's own memory grows by no more than the input
-// buffer that a long input fills.
-constexpr std::size_t kRunLength = 10 * 1000 * 1000;
-
-struct LargeCase {
-  const char* title;
-  Input input;
-  std::string expected;
-};
-
-void PrintTo(const LargeCase& c, std::ostream* os) { *os << c.title; }
-
-class EndToEndLarge : public testing::TestWithParam<LargeCase> {};
+// Long runs are consumed in full: the answer after each is still found.
+class EndToEndLarge : public testing::TestWithParam<LongInput> {};
 
 TEST_P(EndToEndLarge, ConsumedInFull) {
   const RunResult result = run_with_input(program_command(), GetParam().input);
@@ -307,43 +296,7 @@ TEST_P(EndToEndLarge, ConsumedInFull) {
   EXPECT_EQ(result.exit_status, 0);
 }
 
-TEST_P(EndToEndLarge, InFixedMemory) {
-  std::string why_not;
-  if (!own_memory_measurable(why_not)) GTEST_SKIP() << "memory not measured: " << why_not;
-  const long short_run_kib =
-      run_with_input(program_command(), Input{{typed_on_one_line(), 1}}, Measure::kOwnMemory).own_memory_kib;
-  ASSERT_GT(short_run_kib, 0);
-  const RunResult result = run_with_input(program_command(), GetParam().input, Measure::kOwnMemory);
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_LE(result.own_memory_kib, short_run_kib + static_cast<long>(record_echo::kReadAheadKiB));
-}
-
-// The canonical answers on one line, with a long run of `piece` where
-// `marked` has kRun: the run is never held whole, in the test or the program.
-const std::string kRun = "\x01";
-Input with_run(const Answers& marked, const std::string& piece) {
-  const std::string line = typed_on_one_line(marked);
-  const std::size_t at = line.find(kRun);
-  return {{line.substr(0, at), 1}, {piece, kRunLength}, {line.substr(at + kRun.size()), 1}};
-}
-
-// White space of any length before each answer.
-Input white_space_first() {
-  Input input;
-  for (const std::string& answer : answers_in_order()) input.insert(input.end(), {{" \n", kRunLength / 4}, {answer, 1}});
-  return input;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Runs, EndToEndLarge,
-    testing::Values(
-        LargeCase{"digit run as number", with_run({.no = "1" + kRun}, "0"), report({.no = "2147483647"})},
-        LargeCase{"word as name", with_run({.name = kRun}, "w"), report({.name = std::string(kNameBytes, 'w')})},
-        LargeCase{"white space before the answers", white_space_first(), report()},
-        LargeCase{"fraction digits", with_run({.avg = "0." + kRun}, "3"), report({.avg_2 = "0.33", .avg_6 = "0.333333"})},
-        LargeCase{"zeros before a digit", with_run({.avg = "0." + kRun + "1e10000005"}, "0"),
-                  report({.avg_2 = "10000.00", .avg_6 = "10000.000000"})}),
-    ByTitle{});
+INSTANTIATE_TEST_SUITE_P(Runs, EndToEndLarge, testing::ValuesIn(long_inputs()), ByTitle{});
 
 }  // namespace
 }  // namespace record_echo_test

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include "console_text.h"
 #include "windows_console.h"
 #else
 #include <poll.h>

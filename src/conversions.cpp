@@ -111,6 +111,7 @@ float round_to_float(const Decimal& decimal, bool negative) {
     text[length++] = '1';
     --scale;
   }
+  // NOLINTNEXTLINE(cert-err33-c): text has room for the longest exponent, so nothing is ever cut
   snprintf(text + length, sizeof text - length, "e%lld", scale);
   return strtof(text, nullptr);
 }

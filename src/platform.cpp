@@ -100,6 +100,7 @@ void give_back_unread(int fd, size_t unread) {
 // Past a file size limit (ulimit -f) a write then fails with EFBIG and is
 // reported like any other failed write, instead of the signal ending the
 // program without a word (and with a core dump).
+// NOLINTNEXTLINE(cert-err33-c): signal fails only for a signal number that does not exist
 void prepare_standard_streams() { signal(SIGXFSZ, SIG_IGN); }
 
 bool is_terminal(int fd) { return isatty(fd) == 1; }

@@ -36,11 +36,13 @@ void write_bytes(Writer& out, const char* data, size_t size) {
 
 void write_text(Writer& out, const char* text) { write_bytes(out, text, strlen(text)); }
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): printf's form, so that the compiler checks each format against its values
 void print(Writer& out, const char* format, ...) {
   // A sized array, so that a fortified build checks the call against it.
   char text[kMaxPrinted + 1];
   va_list values;
   va_start(values, format);
+  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): a false report; va_start has just set values
   const int length = vsnprintf(text, sizeof text, format, values);
   va_end(values);
   // vsnprintf fails only on a wide character it cannot convert, and no format here prints one.

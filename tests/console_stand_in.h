@@ -68,6 +68,7 @@ class StandInConsole final : public record_echo::ConsoleDevice {
 // is not valid in its encoding).
 inline std::optional<std::string> iconv_convert(const char* to, const char* from, const std::string& text) {
   const iconv_t converter = iconv_open(to, from);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure is (iconv_t)-1, as its manual says
   if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv_open ") + from);
   std::string in = text, out(text.size() * 4 + 16, '\0');
   char* in_at = in.data();

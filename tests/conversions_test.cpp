@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "float_bits.h"
 #include "memory_input.h"
 #include "named_rows.h"
 
@@ -188,7 +189,7 @@ TEST_P(ReadFloat, StoresAndLeaves) {
   Reader in = reader_over(row.input);
   float value = 0.0f;
   EXPECT_EQ(read_float(in, value), row.stored);
-  EXPECT_EQ(std::memcmp(&value, &row.value, sizeof value), 0)
+  EXPECT_TRUE(record_echo_test::same_bits(value, row.value))
       << "got " << std::hexfloat << value << ", want " << row.value;
   EXPECT_EQ(left_over(in), row.next);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "conversions.h"
+#include "float_bits.h"
 #include "memory_input.h"
 
 namespace record_echo {
@@ -44,7 +45,8 @@ class Generator {
     const float high = std::nextafter(low, FLT_MAX);
     const double midpoint = (static_cast<double>(low) + static_cast<double>(high)) / 2;  // exact in double
     char text[256];
-    std::snprintf(text, sizeof text, "%.130e", midpoint);
+    const int length = std::snprintf(text, sizeof text, "%.130e", midpoint);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) throw std::length_error("a midpoint's text");
     std::string result = text;
     const std::size_t exponent = result.find('e');
     switch (below(3)) {
@@ -112,7 +114,7 @@ std::size_t consumed(const Reader& in, const std::string& text) {
 
 bool same_float(float a, float b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  return record_echo_test::same_bits(a, b);
 }
 
 TEST(Differential, NumberAgreesWithStrtolClamped) {
@@ -160,7 +162,7 @@ void check_decimal(const std::string& text) {
   EXPECT_TRUE(same_float(value, expected)) << std::hexfloat << value << " vs " << expected;
 
   // And it would not have taken more, hexadecimal fractions and "nan(...)" aside.
-  std::strtof(text.c_str(), &end);
+  [[maybe_unused]] const float library_value = std::strtof(text.c_str(), &end);
   const std::size_t library_length = static_cast<std::size_t>(end - text.c_str());
   if (!is_hexadecimal(text, white_space_length(text)) && text.find('(', length) != length) {
     EXPECT_EQ(length, library_length);

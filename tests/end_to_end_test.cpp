@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ const std::string kEAcute = "\xC3\xA9";
 // The canonical answers, each between these.
 std::string each_answer(const std::string& before, const std::string& after) {
   std::string text;
-  for (const std::string& answer : answers_in_order()) text += before + answer + after;
+  for (const std::string& answer : answers_in_order()) text.append(before).append(answer).append(after);
   return text;
 }
 
@@ -195,7 +196,8 @@ int decimals_of(const std::string& value) {
 
 std::string with_decimals(double value, int decimals) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) throw std::length_error("a value's digits");
   return text;
 }
 

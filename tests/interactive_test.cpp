@@ -22,7 +22,7 @@ bool open_descriptors(int pid, std::set<int>& fds) {
   DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/fd").c_str());
   if (dir == nullptr) return false;
   for (dirent* entry; (entry = readdir(dir)) != nullptr;) {
-    if (entry->d_name[0] != '.') fds.insert(std::atoi(entry->d_name));
+    if (entry->d_name[0] != '.') fds.insert(static_cast<int>(std::strtol(entry->d_name, nullptr, 10)));
   }
   closedir(dir);
   return true;

@@ -23,7 +23,7 @@ struct LongInput {
 inline void PrintTo(const LongInput& c, std::ostream* os) { *os << c.title; }
 
 inline std::vector<LongInput> long_inputs() {
-  constexpr std::size_t kRunLength = 10 * 1000 * 1000;
+  constexpr std::size_t kRunLength = std::size_t{10} * 1000 * 1000;
   constexpr std::size_t kNameBytes = record_echo::kNameCapacity - 1;
   // The canonical answers on one line, with a long run of `piece` where
   // `marked` has kRun: the run is never held whole, in the test or the program.

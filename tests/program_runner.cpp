@@ -85,10 +85,10 @@ extern "C" void end_live_groups_and_die(int signal_number) {
   if (signal_number == SIGALRM) {
     constexpr char kMessage[] = "\nthis test case had not ended by its deadline: it and the programs it started were ended\n";
     (void)!write(2, kMessage, sizeof kMessage - 1);
-    _exit(1);
   }
-  signal(signal_number, SIG_DFL);
-  raise(signal_number);
+  // As a shell gives the status of a process that a signal ended.
+  constexpr int kEndedBySignal = 128;
+  _exit(kEndedBySignal + signal_number);
 }
 
 // Each case ends itself, and what it started, before ctest's TIMEOUT would
@@ -105,13 +105,16 @@ class CaseDeadline : public testing::EmptyTestEventListener {
 };
 
 const bool kCaseDeadlineInstalled = [] {
-  for (const int signal_number : {SIGALRM, SIGTERM, SIGINT, SIGHUP}) signal(signal_number, end_live_groups_and_die);
+  for (const int signal_number : {SIGALRM, SIGTERM, SIGINT, SIGHUP}) {
+    check(signal(signal_number, end_live_groups_and_die) != SIG_ERR, "signal");
+  }
   testing::UnitTest::GetInstance()->listeners().Append(new CaseDeadline);
   return true;
 }();
 
 std::vector<char*> as_argv(const std::vector<std::string>& command) {
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   return argv;
@@ -287,7 +290,7 @@ int Child::wait() {
 
 Child spawn(const std::vector<std::string>& command, int in, int out, int err) {
   // A program that ends early must fail the test's writes, not kill the test.
-  signal(SIGPIPE, SIG_IGN);
+  check(signal(SIGPIPE, SIG_IGN) != SIG_ERR, "signal");
   std::vector<char*> argv = as_argv(command);
   const pid_t child = fork();
   check(child >= 0, "fork");
@@ -298,7 +301,7 @@ Child spawn(const std::vector<std::string>& command, int in, int out, int err) {
     dup2(out, 1);
     dup2(err, 2);
     close_all_but_the_standard_streams();
-    signal(SIGPIPE, SIG_DFL);
+    if (signal(SIGPIPE, SIG_DFL) == SIG_ERR) _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);
   }
@@ -424,7 +427,10 @@ RunResult run_once(const std::vector<std::string>& command, const Input& input, 
   if (!memory_file.empty()) {
     const int fd = open(memory_file.c_str(), O_RDONLY | O_CLOEXEC);
     check(fd >= 0, "open");
-    result.own_memory_kib = std::atol(read_to_end(fd, "the memory file").c_str());
+    const std::string kib = read_to_end(fd, "the memory file");
+    char* end = nullptr;
+    result.own_memory_kib = std::strtol(kib.c_str(), &end, 10);
+    check(end != kib.c_str(), "reading the memory file");
     close(fd);
     unlink(memory_file.c_str());
   }

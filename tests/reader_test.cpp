@@ -53,7 +53,7 @@ std::string report_through_pipe(const std::string& input, std::size_t capacity, 
   Writer out = memory_writer(report, sizeof report);
   Reader in = file_reader(ends[0], buffer, capacity, tied == Tied::kYes ? &out : nullptr);
   run_dialogue(in, out, record);
-  const std::string result = report_and_rest(in, out);
+  std::string result = report_and_rest(in, out);
   close(ends[0]);
   EXPECT_EQ(in.error, 0);
   return result;

@@ -16,6 +16,7 @@
 #include "console_text.h"
 #include "conversions.h"
 #include "dialogue.h"
+#include "float_bits.h"
 #include "memory_input.h"
 #include "transcript.h"
 
@@ -41,9 +42,8 @@ std::string quoted(const std::string& text) {
       shown += '\\';
       shown += c;
     } else if (byte < 0x20 || byte >= 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
+      constexpr char kHexDigits[] = "0123456789ABCDEF";
+      shown.append("\\x").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xF]);
     } else {
       shown += c;
     }
@@ -53,6 +53,7 @@ std::string quoted(const std::string& text) {
 
 void require(bool holds, const char* what) {
   if (!holds) {
+    // NOLINTNEXTLINE(cert-err33-c): a message on the way to abort; nothing is left to do if it fails
     std::fprintf(stderr, "invariant broken: %s\ninput: %s\n", what, quoted(current_input).c_str());
     std::abort();
   }
@@ -133,17 +134,17 @@ void check_average(Text& text, float avg) {
   if (std::isnan(expected)) {
     require(std::isnan(avg) && std::signbit(avg) == std::signbit(expected), "average should be this nan");
   } else {
-    require(std::memcmp(&avg, &expected, sizeof avg) == 0, "average differs from strtof");
+    require(record_echo_test::same_bits(avg, expected), "average differs from strtof");
   }
 }
 
 std::string expected_report(const Record& record, std::size_t name_length) {
   const std::string name(record.name, name_length);
-  char number[16];
-  std::snprintf(number, sizeof number, "%d", record.no);
+  const std::string number = std::to_string(record.no);
+  // Room for the widest float's digits, as the report checks too.
   char avg_2[64], avg_6[64];
-  std::snprintf(avg_2, sizeof avg_2, "%.2f", double{record.avg});
-  std::snprintf(avg_6, sizeof avg_6, "%f", double{record.avg});
+  require(std::snprintf(avg_2, sizeof avg_2, "%.2f", double{record.avg}) < static_cast<int>(sizeof avg_2), "avg_2 cut");
+  require(std::snprintf(avg_6, sizeof avg_6, "%f", double{record.avg}) < static_cast<int>(sizeof avg_6), "avg_6 cut");
   // The report writes the name up to its first zero byte, as "%s" does.
   return record_echo_test::report({.no = number, .name = name.substr(0, name.find('\0')), .avg_2 = avg_2, .avg_6 = avg_6});
 }
@@ -218,6 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_average(text, record.avg);
   const std::string written(report, out.length), expected = expected_report(record, name_length);
   if (written != expected) {
+    // NOLINTNEXTLINE(cert-err33-c): a message on the way to abort; nothing is left to do if it fails
     std::fprintf(stderr,
                  "the dialogue wrote:  %s\n"
                  "the model expects:   %s\n"

@@ -27,7 +27,7 @@ extern "C" void name_the_input(int) {
   (void)!write(2, kLead, sizeof kLead - 1);
   (void)!write(2, replaying.data(), replaying.size());
   (void)!write(2, "\n", 1);
-  std::signal(SIGABRT, SIG_DFL);
+  // Returned to, abort puts back the default action and raises the signal again.
 }
 
 }  // namespace
@@ -45,14 +45,16 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(inputs.begin(), inputs.end());
-  std::signal(SIGABRT, name_the_input);
+  if (std::signal(SIGABRT, name_the_input) == SIG_ERR) return 1;
   if (inputs.empty()) {
+    // NOLINTNEXTLINE(cert-err33-c): the status tells if the message cannot
     std::fprintf(stderr, "replay: no input to replay\n");
     return 1;
   }
   for (const auto& input : inputs) {
     std::ifstream file(input, std::ios::binary);
     if (!file) {
+      // NOLINTNEXTLINE(cert-err33-c): the status tells if the message cannot
       std::fprintf(stderr, "replay: cannot read %s\n", input.c_str());
       return 1;
     }

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
   for (long run = 0; run < runs; ++run) {
     pid_t child;
     int status;
-    if (posix_spawn(&child, argv[3], &streams, NULL, argv + 3, environ) != 0 ||
-        waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    if (posix_spawn(&child, argv[3], &streams, NULL, argv + 3, environ) != 0 || waitpid(child, &status, 0) != child ||
+        !WIFEXITED(status)) {
       fprintf(stderr, "spawn_time: %s did not run to its end\n", argv[3]);
       return 1;
     }

@@ -51,8 +51,8 @@ constexpr long long kExponentLimit = 100000000000000000;  // 1e17
 
 struct Decimal {
   char digits[kSignificantDigits];
-  size_t count = 0;       // significant digits kept: no leading zeros
-  long long scale = 0;    // value = digits * 10^scale
+  size_t count = 0;     // significant digits kept: no leading zeros
+  long long scale = 0;  // value = digits * 10^scale
   bool dropped_non_zero = false;
 };
 
@@ -151,8 +151,7 @@ bool read_number(Reader& in, int32_t& number) {
   // One past INT32_MAX, so that INT32_MIN is exact and every larger run clamps.
   constexpr long long kMagnitudeLimit = static_cast<long long>(INT32_MAX) + 1;
   const long long magnitude = read_digits_up_to(in, kMagnitudeLimit);
-  number = static_cast<int32_t>(sign.negative ? -magnitude
-                                              : magnitude == kMagnitudeLimit ? INT32_MAX : magnitude);
+  number = static_cast<int32_t>(sign.negative ? -magnitude : magnitude == kMagnitudeLimit ? INT32_MAX : magnitude);
   return true;
 }
 

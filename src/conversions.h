@@ -18,7 +18,8 @@ inline constexpr size_t kMaxLookahead = 1 + sizeof("infinity") - 1;
 // The C locale's white space: space, \t, \n, \v, \f and \r, one bit each
 // among the bytes up to the space, so that a byte takes one test.
 constexpr bool is_white_space(int c) {
-  constexpr uint64_t kWhiteSpace = 1ull << ' ' | 1ull << '\t' | 1ull << '\n' | 1ull << '\v' | 1ull << '\f' | 1ull << '\r';
+  constexpr uint64_t kWhiteSpace =
+      1ull << ' ' | 1ull << '\t' | 1ull << '\n' | 1ull << '\v' | 1ull << '\f' | 1ull << '\r';
   return static_cast<unsigned>(c) <= ' ' && (kWhiteSpace >> c & 1) != 0;
 }
 constexpr bool is_digit(int c) { return static_cast<unsigned>(c - '0') <= 9; }

@@ -10,13 +10,25 @@
 namespace record_echo {
 
 Reader memory_reader(const unsigned char* data, size_t size) {
-  return Reader{.fd = kNoFile, .buffer = nullptr, .capacity = 0, .next = data, .end = data + size,
-                .reading_stopped = true, .error = 0, .tied_output = nullptr};
+  return Reader{.fd = kNoFile,
+                .buffer = nullptr,
+                .capacity = 0,
+                .next = data,
+                .end = data + size,
+                .reading_stopped = true,
+                .error = 0,
+                .tied_output = nullptr};
 }
 
 Reader file_reader(int fd, unsigned char* buffer, size_t capacity, Writer* tied_output) {
-  return Reader{.fd = fd, .buffer = buffer, .capacity = capacity, .next = buffer, .end = buffer,
-                .reading_stopped = false, .error = 0, .tied_output = tied_output};
+  return Reader{.fd = fd,
+                .buffer = buffer,
+                .capacity = capacity,
+                .next = buffer,
+                .end = buffer,
+                .reading_stopped = false,
+                .error = 0,
+                .tied_output = tied_output};
 }
 
 bool fill(Reader& in, size_t wanted) {

@@ -13,16 +13,16 @@ struct Writer;
 inline constexpr int kEndOfInput = -1;
 
 struct Reader {
-  int fd;                       // kNoFile: everything is already in [next, end)
-  unsigned char* buffer;        // owned by the caller, refilled from fd
+  int fd;                 // kNoFile: everything is already in [next, end)
+  unsigned char* buffer;  // owned by the caller, refilled from fd
   size_t capacity;
   const unsigned char* next;
   const unsigned char* end;
-  bool reading_stopped;         // by end of input, a read error or failed output
-  int error;                    // errno of the read that failed, 0 if none
-  Writer* tied_output;          // flushed before a read that may wait for typing, so
-                                // that the prompt is seen; once it has failed,
-                                // nothing more is read
+  bool reading_stopped;  // by end of input, a read error or failed output
+  int error;             // errno of the read that failed, 0 if none
+  Writer* tied_output;   // flushed before a read that may wait for typing, so
+                         // that the prompt is seen; once it has failed,
+                         // nothing more is read
 };
 
 Reader memory_reader(const unsigned char* data, size_t size);

@@ -20,11 +20,11 @@
 namespace record_echo {
 
 struct Writer {
-  int fd;             // kNoFile: output stays in the buffer
-  char* buffer;       // owned by the caller
+  int fd;        // kNoFile: output stays in the buffer
+  char* buffer;  // owned by the caller
   size_t capacity;
   size_t length;
-  int error;          // errno of the first failed write, 0 if none
+  int error;  // errno of the first failed write, 0 if none
 };
 
 Writer memory_writer(char* buffer, size_t capacity);

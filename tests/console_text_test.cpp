@@ -4,6 +4,10 @@
 // writes cut at every byte of a character, a console that takes fewer units
 // than asked or none, and bytes that are not UTF-8. Conversions of valid
 // text are checked against iconv.
+#include "console_text.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -11,10 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "console_stand_in.h"
-#include "console_text.h"
 #include "named_rows.h"
 
 namespace record_echo_test {
@@ -59,7 +60,11 @@ const std::u16string kGrinningUnits = u"\U0001F600";
 
 const ReadRow kReadRows[] = {
     {"read ends before a pair", {u"ab", u"\U0001F600cd"}, {"ab", kGrinning + "cd", ""}},
-    {"read ends between the halves", {u"ab\xD83D", u"\xDE00" u"cd"}, {"ab", kGrinning + "cd", ""}},
+    {"read ends between the halves",
+     {u"ab\xD83D",
+      u"\xDE00"
+      u"cd"},
+     {"ab", kGrinning + "cd", ""}},
     {"read ends right after a pair", {u"ab\U0001F600", u"cd"}, {"ab" + kGrinning, "cd", ""}},
     {"read of a first half alone", {u"\xD83D", u"\xDE00"}, {kGrinning, ""}},
     {"U+D7FF", {u"\uD7FF"}, {"\xED\x9F\xBF", ""}},
@@ -69,16 +74,26 @@ const ReadRow kReadRows[] = {
     {"U+10FFFF cut", {u"\xDBFF", u"\xDFFF"}, {"\xF4\x8F\xBF\xBF", ""}},
     {"U+10000 whole", {u"\U00010000"}, {"\xF0\x90\x80\x80", ""}},
     {"U+10FFFF whole", {u"\U0010FFFF"}, {"\xF4\x8F\xBF\xBF", ""}},
-    {"lone second half", {u"a\xDC00" u"b"}, {"a" + kReplacement + "b", ""}},
-    {"lone first half", {u"a\xD800" u"b"}, {"a" + kReplacement + "b", ""}},
+    {"lone second half",
+     {u"a\xDC00"
+      u"b"},
+     {"a" + kReplacement + "b", ""}},
+    {"lone first half",
+     {u"a\xD800"
+      u"b"},
+     {"a" + kReplacement + "b", ""}},
     {"first half, then input ends", {u"a\xD83D"}, {"a", kReplacement, ""}},
     {"two first halves", {u"\xD83D\xD83D", u"\xDE00"}, {kReplacement, kGrinning, ""}},
     {"cut pair, then another read", {u"x\xD83D", u"\xDE00", u"y"}, {"x", kGrinning, "y", ""}},
     {"Ctrl-Z at the start of a line", {u"\x1A\r\n", u"more"}, {""}},
-    {"Ctrl-Z in the middle of a line", {u"ab\x1A" u"cd\r\n"}, {"ab", ""}},
+    {"Ctrl-Z in the middle of a line",
+     {u"ab\x1A"
+      u"cd\r\n"},
+     {"ab", ""}},
     {"Ctrl-Z at the end of a line", {u"ab\x1A\r\n", u"cd"}, {"ab", ""}},
     {"Ctrl-Z right after a cut pair", {u"a\xD83D", u"\x1A\r\n"}, {"a", kReplacement, ""}},
-    {"a failed read keeps the held half", {u"a\xD83D", std::nullopt, u"\xDE00"},
+    {"a failed read keeps the held half",
+     {u"a\xD83D", std::nullopt, u"\xDE00"},
      {"a", "<error " + std::to_string(EIO) + ">", kGrinning, ""}},
 };
 
@@ -259,7 +274,10 @@ void PrintTo(const NotUtf8Row& row, std::ostream* os) { *os << row.title; }
 
 // Each maximal part of a character that is not UTF-8 is one U+FFFD.
 const NotUtf8Row kNotUtf8Rows[] = {
-    {"a byte that starts nothing", "A\xFF" "B", u"A\uFFFDB"},
+    {"a byte that starts nothing",
+     "A\xFF"
+     "B",
+     u"A\uFFFDB"},
     {"a second half alone", "\x80", u"\uFFFD"},
     {"an overlong lead", "\xC0\xAF", u"\uFFFD\uFFFD"},
     {"an overlong three-byte form", "\xE0\x80\x80", u"\uFFFD\uFFFD\uFFFD"},
@@ -268,7 +286,10 @@ const NotUtf8Row kNotUtf8Rows[] = {
     {"a lead past F4", "\xF5\x80", u"\uFFFD\uFFFD"},
     {"a lead past F7, then a second half", "\xF8\x80", u"\uFFFD\uFFFD"},
     {"four second halves", "\x80\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-    {"a character cut by another", "\xF0\x9F\x98" "A", u"\uFFFDA"},
+    {"a character cut by another",
+     "\xF0\x9F\x98"
+     "A",
+     u"\uFFFDA"},
     {"a character cut by the end", "x\xE2\x82", u"x\uFFFD"},
     {"the largest three-byte lead's range", "\xED\x9F\xBF", u"\uD7FF"},
     {"the smallest four-byte character", "\xF0\x90\x80\x80", u"\U00010000"},

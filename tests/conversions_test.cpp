@@ -49,7 +49,11 @@ const NumberRow kNumberRows[] = {
     {"letters", "abc", false, 0, 'a'},
     {"white space only", " \n", false, 0, kEndOfInput},
     {"empty", "", false, 0, kEndOfInput},
-    {"NUL byte", std::string("\0" "5", 2), false, 0, '\0'},
+    {"NUL byte",
+     std::string("\0"
+                 "5",
+                 2),
+     false, 0, '\0'},
 };
 
 void PrintTo(const NumberRow& row, std::ostream* os) { *os << row.title; }
@@ -161,8 +165,8 @@ const FloatRow kFloatRows[] = {
     {"huge exponent", "1e99999999999999999999", true, kInf, kEndOfInput},
     {"zeros then an exponent", "0.000000000000000000000000000000000000000000000000000000001e57", true, 1.0f,
      kEndOfInput},
-    {"digits then a negative exponent", "100000000000000000000000000000000000000000000000000000000e-55", true,
-     10.0f, kEndOfInput},
+    {"digits then a negative exponent", "100000000000000000000000000000000000000000000000000000000e-55", true, 10.0f,
+     kEndOfInput},
     {"inf", "inf", true, kInf, kEndOfInput},
     {"negative INFINITY", "-INFINITY!", true, -kInf, '!'},
     {"infinity incomplete", "infinit", true, kInf, 'i'},

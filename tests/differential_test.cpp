@@ -50,9 +50,12 @@ class Generator {
     std::string result = text;
     const std::size_t exponent = result.find('e');
     switch (below(3)) {
-      case 0: return result;
-      case 1: return result.insert(exponent, std::string(static_cast<std::size_t>(below(3000)), '0') + "1");
-      default: return cut_one_off(result, exponent).insert(exponent, std::string(static_cast<std::size_t>(below(3000)), '9'));
+      case 0:
+        return result;
+      case 1:
+        return result.insert(exponent, std::string(static_cast<std::size_t>(below(3000)), '0') + "1");
+      default:
+        return cut_one_off(result, exponent).insert(exponent, std::string(static_cast<std::size_t>(below(3000)), '9'));
     }
   }
 
@@ -71,16 +74,25 @@ class Generator {
 
   std::string piece() {
     switch (below(9)) {
-      case 0: return pick({"+", "-"});
-      case 1: return digits(below(12) + 1);
-      case 2: return digits(below(400) + 1);
-      case 3: return std::string(static_cast<std::size_t>(below(60)), '0');
-      case 4: return ".";
-      case 5: return pick({"e", "E", "e+", "e-"}) + digits(below(4) + 1);
-      case 6: return pick({"e38", "e39", "e-38", "e-45", "e-46", "e-50", "2147483647", "2147483648",
-                           "4294967296", "9223372036854775808", "340282356779733661637539395458142568448"});
-      case 7: return pick({"inf", "INFINITY", "infin", "nan", "NaN", "na", "i", "0x1p3", "0X.8"});
-      default: return std::string(1, static_cast<char>(below(256)));
+      case 0:
+        return pick({"+", "-"});
+      case 1:
+        return digits(below(12) + 1);
+      case 2:
+        return digits(below(400) + 1);
+      case 3:
+        return std::string(static_cast<std::size_t>(below(60)), '0');
+      case 4:
+        return ".";
+      case 5:
+        return pick({"e", "E", "e+", "e-"}) + digits(below(4) + 1);
+      case 6:
+        return pick({"e38", "e39", "e-38", "e-45", "e-46", "e-50", "2147483647", "2147483648", "4294967296",
+                     "9223372036854775808", "340282356779733661637539395458142568448"});
+      case 7:
+        return pick({"inf", "INFINITY", "infin", "nan", "NaN", "na", "i", "0x1p3", "0X.8"});
+      default:
+        return std::string(1, static_cast<char>(below(256)));
     }
   }
 

@@ -155,8 +155,10 @@ ssize_t write(int fd, const void* data, size_t size) {
   if (fault != NULL && strcmp(fault, "eintr") == 0) return fail_with(EINTR);
   if (fault != NULL && strcmp(fault, "eagain") == 0) return fail_with(EAGAIN);
   if (fault != NULL && strcmp(fault, "zero") == 0) return 0;
-  if (fault != NULL && strcmp(fault, "short") == 0 && size > 1) size = 1;
-  else if (fault != NULL && strcmp(fault, "short") != 0) abort();
+  if (fault != NULL && strcmp(fault, "short") == 0 && size > 1)
+    size = 1;
+  else if (fault != NULL && strcmp(fault, "short") != 0)
+    abort();
   const ssize_t wrote = real_write(fd, data, size);
   const int error = errno;
   log_result("write", fd, wrote, error);

@@ -39,16 +39,16 @@ const InjectedCase kInjectedCases[] = {
     // A wait that fails is a failure of the stream, not a reason to try again at once.
     {"waiting for input fails", "read:0:eagain:1 poll:0:einval:*", kEmptyReport,
      "record-echo: read error: Invalid argument\n", 1},
-    {"waiting for output fails", "write:1:eagain:1 poll:1:einval:*", "",
-     "record-echo: write error: Invalid argument\n", 1},
+    {"waiting for output fails", "write:1:eagain:1 poll:1:einval:*", "", "record-echo: write error: Invalid argument\n",
+     1},
     // A signal's interruption of the wait is no failure: the wait goes on.
     {"an interrupted wait for input", "read:0:eagain:1 poll:0:eintr:2", kReport, "", 0},
     // Input whose kind cannot be learnt is left as it is, read ahead or not.
     {"the input's kind unknown", "fstat:0:ebadf:*", kReport, "", 0},
     {"a read error, then the output fails", "read:0:eio:1 close:1:eio:1", kEmptyReport,
      "record-echo: read error: Input/output error\nrecord-echo: write error: Input/output error\n", 1},
-    {"an interrupted message, written a byte at a time", "read:0:eio:1 write:2:eintr:2 write:2:short:*",
-     kEmptyReport, "record-echo: read error: Input/output error\n", 1},
+    {"an interrupted message, written a byte at a time", "read:0:eio:1 write:2:eintr:2 write:2:short:*", kEmptyReport,
+     "record-echo: read error: Input/output error\n", 1},
 };
 
 void PrintTo(const InjectedCase& c, std::ostream* os) { *os << c.title << " (" << c.faults << ")"; }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // When the program cannot do its job it says so once on stderr and exits 1;
 // the report still goes wherever it can.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <ostream>
@@ -31,12 +30,9 @@ const std::string kAnswers = typed_on_one_line();
 const FaultCase kFaultCases[] = {
     {"output to a full disk", "exec \"$@\" >/dev/full", kAnswers, "",
      "record-echo: write error: No space left on device\n"},
-    {"output closed", "exec \"$@\" >&-", kAnswers, "",
-     "record-echo: write error: Bad file descriptor\n"},
-    {"input closed", "exec \"$@\" <&-", "", kEmptyReport,
-     "record-echo: read error: Bad file descriptor\n"},
-    {"input is a directory", "exec \"$@\" </", "", kEmptyReport,
-     "record-echo: read error: Is a directory\n"},
+    {"output closed", "exec \"$@\" >&-", kAnswers, "", "record-echo: write error: Bad file descriptor\n"},
+    {"input closed", "exec \"$@\" <&-", "", kEmptyReport, "record-echo: read error: Bad file descriptor\n"},
+    {"input is a directory", "exec \"$@\" </", "", kEmptyReport, "record-echo: read error: Is a directory\n"},
     // Output fails at the first prompt, before the input is ever read.
     {"input and output both unusable", "exec \"$@\" </ >/dev/full", "", "",
      "record-echo: write error: No space left on device\n"},
@@ -48,12 +44,11 @@ const FaultCase kFaultCases[] = {
     {"endless input, output full",
      "\"$@\" </dev/zero >/dev/full & p=$!; (sleep 20 && kill $p) >/dev/null 2>&1 & w=$!;"
      " wait $p; s=$?; kill $w 2>/dev/null; exit $s",
-     "", "",
-     "record-echo: write error: No space left on device\n"},
+     "", "", "record-echo: write error: No space left on device\n"},
     // Past the file size limit: a failed write, not a silent end by SIGXFSZ.
     {"output past the file size limit",
-     "f=$(mktemp) && (ulimit -f 0 && exec \"$@\" >\"$f\"); s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
-     kAnswers, "", "record-echo: write error: File too large\n"},
+     "f=$(mktemp) && (ulimit -f 0 && exec \"$@\" >\"$f\"); s=$?; cat \"$f\"; rm -f \"$f\"; exit $s", kAnswers, "",
+     "record-echo: write error: File too large\n"},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.title; }
@@ -89,8 +84,8 @@ TEST(FaultsAlone, GoneReaderEndsTheProgramBySigpipe) {
 }
 
 TEST(FaultsAlone, OutputToAFileIsASuccess) {
-  const RunResult result = run_in_shell("f=$(mktemp) && \"$@\" >\"$f\"; s=$?; cat \"$f\"; rm -f \"$f\"; exit $s",
-                                        kAnswers);
+  const RunResult result =
+      run_in_shell("f=$(mktemp) && \"$@\" >\"$f\"; s=$?; cat \"$f\"; rm -f \"$f\"; exit $s", kAnswers);
   EXPECT_EQ(result.out, report());
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_status, 0);

@@ -2,9 +2,8 @@
 // A person at the program through pipes: each answer is written only once its
 // prompt has arrived. (At a terminal: tests/terminal_test.sh.)
 #include <dirent.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -41,7 +40,8 @@ TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
   std::size_t shown = 0;
   for (std::size_t typed = 0; typed < asked.size(); ++typed) {
     shown = full.find(asked[typed], shown) + asked[typed].size();
-    ASSERT_TRUE(read_expected(from_program.read_end, seen, full.substr(0, shown), ("prompt \"" + asked[typed] + "\"").c_str()));
+    ASSERT_TRUE(
+        read_expected(from_program.read_end, seen, full.substr(0, shown), ("prompt \"" + asked[typed] + "\"").c_str()));
     if (typed == 0 && testing_the_built_program()) {
       // Waiting at its first prompt, it holds its three streams and nothing
       // else: a stray end of its own input pipe would keep it from ever

@@ -4,9 +4,8 @@
 // preloaded fault library, so that each test acts only once the program has
 // really met EAGAIN.
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>

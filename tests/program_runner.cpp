@@ -83,7 +83,8 @@ extern "C" void end_live_groups_and_die(int signal_number) {
     if (group > 0) kill(-group, SIGKILL);
   }
   if (signal_number == SIGALRM) {
-    constexpr char kMessage[] = "\nthis test case had not ended by its deadline: it and the programs it started were ended\n";
+    constexpr char kMessage[] =
+        "\nthis test case had not ended by its deadline: it and the programs it started were ended\n";
     (void)!write(2, kMessage, sizeof kMessage - 1);
   }
   // As a shell gives the status of a process that a signal ended.
@@ -340,7 +341,8 @@ ReadEnd read_until(int fd, std::string& seen, Enough enough) {
 std::string read_to_end(int fd, const char* what) {
   std::string seen;
   if (read_until(fd, seen, [](const std::string&) { return false; }) == ReadEnd::kDeadline) {
-    throw std::runtime_error("waited " + seconds(wait_limit()) + " for the end of " + what + "; so far: " + shown(seen));
+    throw std::runtime_error("waited " + seconds(wait_limit()) + " for the end of " + what +
+                             "; so far: " + shown(seen));
   }
   return seen;
 }
@@ -351,12 +353,12 @@ testing::AssertionResult read_expected(int fd, std::string& seen, const std::str
   };
   const ReadEnd end = read_until(fd, seen, departs);
   if (seen == expected) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "waited for " << what << ", "
-         << (end == ReadEnd::kDeadline    ? "and it had not come after " + seconds(wait_limit())
-             : end == ReadEnd::kEndOfFile ? std::string("and the stream ended")
-                                          : std::string("and what came departs from it"))
-         << "\nexpected: " << shown(expected) << "\ncame:     " << shown(seen);
+  return testing::AssertionFailure() << "waited for " << what << ", "
+                                     << (end == ReadEnd::kDeadline
+                                             ? "and it had not come after " + seconds(wait_limit())
+                                         : end == ReadEnd::kEndOfFile ? std::string("and the stream ended")
+                                                                      : std::string("and what came departs from it"))
+                                     << "\nexpected: " << shown(expected) << "\ncame:     " << shown(seen);
 }
 
 bool own_memory_measurable(std::string& why_not) {
@@ -384,8 +386,7 @@ std::vector<std::string> with_faults(const std::vector<std::string>& command, co
 #ifdef RECORD_ECHO_FAULT_LIBRARY
   // By name, found through the library path: LD_PRELOAD would split a path at a space.
   std::vector<std::string> wrapped = {"/usr/bin/env", "LD_PRELOAD=" RECORD_ECHO_FAULT_LIBRARY,
-                                      "LD_LIBRARY_PATH=" RECORD_ECHO_FAULT_LIBRARY_DIR,
-                                      "RECORD_ECHO_FAULTS=" + plan};
+                                      "LD_LIBRARY_PATH=" RECORD_ECHO_FAULT_LIBRARY_DIR, "RECORD_ECHO_FAULTS=" + plan};
   if (!log.empty()) wrapped.push_back("RECORD_ECHO_FAULT_LOG=" + log);
   wrapped.insert(wrapped.end(), command.begin(), command.end());
   return wrapped;

@@ -44,7 +44,6 @@ class Deadline {
 // directly, so that it can be measured and have faults injected.
 bool testing_the_built_program();
 
-
 // Input given as parts, each repeated, so that a large input need not be held.
 struct InputPart {
   std::string text;

@@ -71,7 +71,9 @@ TEST(Reader, SmallRefillsLoseNothing) {
       "+x -infinity 1e+5",
       "-2147483649 abcdefghijklmnopqrstuvwxyz0123456789 -.5e-3x",
       "12.5 4e",
-      "  \t\n\n  +8 \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 InFiNiTy",
+      "  \t\n\n  +8 "
+      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+      "\xC3\xA9 InFiNiTy",
       "0 a 0.0000000000000000000000000000000000000000001e+40",
       "1 a 123456789012345678901234567890.123456789e-20",
       "9 b nan(1)",
@@ -79,8 +81,8 @@ TEST(Reader, SmallRefillsLoseNothing) {
       "",
       // Long runs of each class, which straddle refills wherever they start.
       std::string(150, ' ') + "7" + std::string(70, '\n') + "Ann" + std::string(90, '\t') + "3.5",
-      std::string("1") + std::string(150, '0') + " " + std::string(100, 'w') + "\xC3\xA9 " + "0." + std::string(130, '0') + "1" +
-          std::string(140, '3') + "e" + std::string(80, '0') + "5",
+      std::string("1") + std::string(150, '0') + " " + std::string(100, 'w') + "\xC3\xA9 " + "0." +
+          std::string(130, '0') + "1" + std::string(140, '3') + "e" + std::string(80, '0') + "5",
       std::string("-") + std::string(70, '0') + "12" + std::string(200, '9') + " " + std::string(29, 'n') + " " +
           std::string(125, '4') + "." + std::string(66, '0') + "7e-1x",
   };
@@ -88,8 +90,8 @@ TEST(Reader, SmallRefillsLoseNothing) {
     const std::string expected = report_from_memory(input);
     // From the smallest buffer that holds the longest lookahead (a sign and
     // "infinity" straddling a refill), where one byte less would lose input.
-    for (std::size_t capacity :
-         {kMaxLookahead, kMaxLookahead + 1, kMaxLookahead + 2, std::size_t{13}, std::size_t{64}, std::size_t{100}, kLargestCapacity}) {
+    for (std::size_t capacity : {kMaxLookahead, kMaxLookahead + 1, kMaxLookahead + 2, std::size_t{13}, std::size_t{64},
+                                 std::size_t{100}, kLargestCapacity}) {
       // Every alignment of the input against the read boundaries.
       for (std::size_t shift = 0; shift < capacity; ++shift) {
         const std::string padded = std::string(shift, ' ') + input;

@@ -2,9 +2,8 @@
 // The program among other commands of a shell script: a seekable input is left
 // where its reads stopped, for the next command.
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -53,9 +52,9 @@ class NextCommand : public testing::TestWithParam<RestCase> {};
 // The input is put in a file; the program and then cat read it in turn, as in
 // `{ record-echo; cat; } < file`.
 TEST_P(NextCommand, ReadsWhatTheAnswersLeft) {
-  const RunResult result = run_in_shell(
-      "f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/null; cat; } <\"$f\"; s=$?; rm -f \"$f\"; exit $s",
-      GetParam().input);
+  const RunResult result =
+      run_in_shell("f=$(mktemp) && cat >\"$f\" && { \"$@\" >/dev/null; cat; } <\"$f\"; s=$?; rm -f \"$f\"; exit $s",
+                   GetParam().input);
   EXPECT_EQ(result.out, GetParam().rest);
   EXPECT_EQ(result.exit_status, 0);
 }

@@ -3,8 +3,8 @@
 // is exactly what a large buffer holds.
 #include "writer.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,7 +43,8 @@ TEST(Writer, SmallBuffersPassEverythingOn) {
     close(ends[1]);
     std::string written(expected.size() + 1, '\0');
     ssize_t total = 0;
-    for (ssize_t got; (got = read(ends[0], written.data() + total, written.size() - static_cast<std::size_t>(total))) > 0;) {
+    for (ssize_t got;
+         (got = read(ends[0], written.data() + total, written.size() - static_cast<std::size_t>(total))) > 0;) {
       total += got;
     }
     close(ends[0]);

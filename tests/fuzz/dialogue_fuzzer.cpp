@@ -75,8 +75,11 @@ bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 bool is_valid_utf8(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
       if (!is_continuation(static_cast<unsigned char>(text[i + k]))) return false;
@@ -146,7 +149,8 @@ std::string expected_report(const Record& record, std::size_t name_length) {
   require(std::snprintf(avg_2, sizeof avg_2, "%.2f", double{record.avg}) < static_cast<int>(sizeof avg_2), "avg_2 cut");
   require(std::snprintf(avg_6, sizeof avg_6, "%f", double{record.avg}) < static_cast<int>(sizeof avg_6), "avg_6 cut");
   // The report writes the name up to its first zero byte, as "%s" does.
-  return record_echo_test::report({.no = number, .name = name.substr(0, name.find('\0')), .avg_2 = avg_2, .avg_6 = avg_6});
+  return record_echo_test::report(
+      {.no = number, .name = name.substr(0, name.find('\0')), .avg_2 = avg_2, .avg_6 = avg_6});
 }
 
 // Sizes of pieces, 1 to kMostPiece, taken from the input's own bytes in turn.
@@ -158,7 +162,8 @@ std::size_t piece_size(const std::string& bytes, std::size_t k) {
 void check_console_writes(const std::string& bytes) {
   record_echo_test::StandInConsole device;
   // The console takes 1 to 4 units a write, the last of these for the rest.
-  for (std::size_t k = 0; k < 4; ++k) device.write_limits.push_back(static_cast<long>(piece_size(bytes, k + 1) % 4 + 1));
+  for (std::size_t k = 0; k < 4; ++k)
+    device.write_limits.push_back(static_cast<long>(piece_size(bytes, k + 1) % 4 + 1));
   ConsoleText console{.device = &device};
   for (std::size_t at = 0, k = 0; at < bytes.size(); ++k) {
     const std::size_t size = std::min(piece_size(bytes, k), bytes.size() - at);

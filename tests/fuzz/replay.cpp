@@ -3,6 +3,8 @@
 // it replays each file of the folders and files named, as libFuzzer's -runs=0
 // does, so that every build checks the fuzzer's model of the dialogue against
 // its corpus. Options (-runs=0 and the like) are libFuzzer's, and ignored.
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -12,8 +14,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -66,14 +66,15 @@ TEST(Reader, UntiedReadsTheSame) {
 }
 
 TEST(Reader, SmallRefillsLoseNothing) {
+  // Fifteen two-byte characters: a name longer than the bytes kept.
+  std::string e_acutes;
+  for (int i = 0; i < 15; ++i) e_acutes += "\xC3\xA9";
   const std::string inputs[] = {
       "7\nAnn\n3.5\n",
       "+x -infinity 1e+5",
       "-2147483649 abcdefghijklmnopqrstuvwxyz0123456789 -.5e-3x",
       "12.5 4e",
-      "  \t\n\n  +8 "
-      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-      "\xC3\xA9 InFiNiTy",
+      "  \t\n\n  +8 " + e_acutes + " InFiNiTy",
       "0 a 0.0000000000000000000000000000000000000000001e+40",
       "1 a 123456789012345678901234567890.123456789e-20",
       "9 b nan(1)",

@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "platform.h"
+
 namespace record_echo {
 
 Writer memory_writer(char* buffer, size_t capacity) {

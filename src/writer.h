@@ -5,8 +5,6 @@
 
 #include <stddef.h>
 
-#include "platform.h"
-
 // The compiler checks each format against its values, with the printf that is
 // linked in: on MinGW, its own.
 #if defined(__MINGW_PRINTF_FORMAT)

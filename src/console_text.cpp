@@ -154,7 +154,13 @@ long console_read(ConsoleText& console, void* into, size_t capacity) {
       errno = EIO;
       return -1;
     }
-    if (got == 0) console.input_ended = true;
+    if (got == 0) {
+      // Never the end, nor a reason to drop the held half: see ConsoleDevice.
+      console.held_unit = held;
+      count = 0;
+      console.device->wait_for_ctrl_c();
+      continue;
+    }
     // Ctrl-Z ends input where it stands, as the console's text mode always had it.
     size_t end = count + static_cast<size_t>(got);
     for (size_t i = count; i < end; ++i) {
@@ -165,7 +171,7 @@ long console_read(ConsoleText& console, void* into, size_t capacity) {
       }
     }
     count = end;
-    // Input that goes on came with a unit at least: an empty read ends it.
+    // Input that goes on came with a unit at least.
     if (!console.input_ended && is_high_surrogate(units[count - 1])) console.held_unit = units[--count];
   }
   return static_cast<long>(utf16_to_utf8(units, count, static_cast<char*>(into)));

@@ -12,9 +12,13 @@ namespace record_echo {
 // What a console does with units; each call may take or give fewer than asked.
 class ConsoleDevice {
  public:
-  // Units read, at most `capacity` (0 when the console gives none: its input
-  // has ended), or -1 on failure.
+  // Units read, at most `capacity`, or -1 on failure. 0 means Ctrl-C or
+  // Ctrl-Break broke the read off: a console's input ends only at Ctrl-Z.
   virtual long read_units(char16_t* into, size_t capacity) = 0;
+  // After a read broken off: waits a moment for the program's Ctrl-C
+  // handler, which ends the program unless Ctrl-C is ignored. Returns only
+  // where it is ignored, so that the read goes on and loses nothing.
+  virtual void wait_for_ctrl_c() = 0;
   // Units written, at most `count`, or -1 on failure.
   virtual long write_units(const char16_t* units, size_t count) = 0;
 

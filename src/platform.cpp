@@ -79,6 +79,7 @@ int raw_close(int fd) { return close(fd); }
 
 #ifdef _WIN32
 void prepare_standard_streams() {
+  end_at_ctrl_c();
   // Files and pipes carry bytes as given, the same as on any other system:
   // text mode would end input at a 0x1A byte, make file offsets differ from
   // the bytes counted, and write each line feed as CR LF. A console is text

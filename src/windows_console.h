@@ -11,4 +11,9 @@ namespace record_echo {
 // The console behind a standard stream, or null where the stream is no console.
 ConsoleDevice* console_device_of(int fd);
 
+// Ctrl-C and Ctrl-Break end the program with STATUS_CONTROL_C_EXIT, as
+// Windows' own handler ends a console program, unless the program was
+// started with Ctrl-C ignored. docs/windows.md says why it is the program's own.
+void end_at_ctrl_c();
+
 }  // namespace record_echo

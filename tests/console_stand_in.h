@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A stand-in for a Windows console, for the console's text logic
-// (console_text.h): its reads end where a test says, its writes take as many
-// units as a test says, and it checks that no read asks for more units than
-// the reader's buffer holds. Also a reference for the conversions that is not
-// the code under test: the C library's iconv.
+// (console_text.h): its reads end where a test says, Ctrl-C breaks them off
+// where a test says, its writes take as many units as a test says, and it
+// checks that no read asks for more units than the reader's buffer holds. Also a reference for the conversions that is
+// not the code under test: the C library's iconv.
 #pragma once
 
 #include <iconv.h>
@@ -19,10 +19,15 @@
 
 namespace record_echo_test {
 
+// What the stand-in throws where Windows' Ctrl-C handler would end the
+// process: nothing after it reaches the program.
+struct EndedByCtrlC {};
+
 class StandInConsole final : public record_echo::ConsoleDevice {
  public:
-  // Each read gives the next of these (nullopt: the read fails), cut short
-  // only by the units asked for; after the last, reads give 0 units.
+  // Each read gives the next of these (nullopt: the read fails; empty: Ctrl-C
+  // broke it off), cut short only by the units asked for; after the last,
+  // Ctrl-Z then Enter, as a person ends a console's input.
   std::vector<std::optional<std::u16string>> reads;
   // The most units each write takes, in turn, the last for the rest (-1: the
   // write fails); none: a write takes all.
@@ -31,14 +36,25 @@ class StandInConsole final : public record_echo::ConsoleDevice {
   std::size_t reads_made = 0;
   // The most units a read may ask for: what the reader's buffer can take.
   std::size_t most_asked = 0;
+  // Whether Ctrl-C ends the program (its handler runs), or is ignored.
+  bool ctrl_c_ends_program = false;
+  std::size_t ctrl_c_waits = 0;
+  // A row's own deadline: a reader that never stops reading fails there.
+  std::size_t most_reads = 100000;
 
   long read_units(char16_t* into, std::size_t capacity) override {
-    ++reads_made;
+    if (++reads_made > most_reads) {
+      throw std::logic_error("read " + std::to_string(most_reads) +
+                             " times: the reader goes on reading a console whose input has ended or is broken off");
+    }
     if (capacity > most_asked) {
       throw std::logic_error("a read asked for " + std::to_string(capacity) + " units, more than the " +
                              std::to_string(most_asked) + " its buffer holds");
     }
-    if (reads.empty()) return 0;
+    // What a read leaves of the buffer holds a second half: a reader that
+    // takes a unit past those given shows it as U+FFFD.
+    std::fill_n(into, capacity, u'\xDC00');
+    if (reads.empty()) reads.emplace_back(u"\x1A\r\n");
     if (!reads.front()) {
       reads.erase(reads.begin());
       return -1;
@@ -49,6 +65,11 @@ class StandInConsole final : public record_echo::ConsoleDevice {
     next.erase(0, given);
     if (next.empty()) reads.erase(reads.begin());
     return static_cast<long>(given);
+  }
+
+  void wait_for_ctrl_c() override {
+    ++ctrl_c_waits;
+    if (ctrl_c_ends_program) throw EndedByCtrlC{};
   }
 
   long write_units(const char16_t* units, std::size_t count) override {

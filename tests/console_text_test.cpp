@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The console's text logic against a stand-in console: reads that end where
 // a row says (before a pair, between its halves, right after it), Ctrl-Z,
+// reads broken off by Ctrl-C (ending the program, or ignored),
 // writes cut at every byte of a character, a console that takes fewer units
 // than asked or none, and bytes that are not UTF-8. Conversions of valid
 // text are checked against iconv.
@@ -17,6 +18,7 @@
 
 #include "console_stand_in.h"
 #include "named_rows.h"
+#include "same_text.h"
 
 namespace record_echo_test {
 namespace {
@@ -27,15 +29,24 @@ using record_echo::ConsoleText;
 constexpr std::size_t kLargeCapacity = 65536;
 const std::string kReplacement = "\xEF\xBF\xBD";
 
-// What each console_read gives, a string each, up to and with the 0 of the end.
+constexpr char kEndedByCtrlC[] = "<ended by Ctrl-C>";
+
+// What each console_read gives, a string each, up to and with the 0 of the
+// end, or up to Ctrl-C's ending the program.
 std::vector<std::string> read_all(ConsoleText& console, StandInConsole& device, std::size_t capacity) {
   std::vector<std::string> gave;
   std::string buffer(capacity, '\0');
   // Three bytes a unit, and no more than the console's array holds.
   device.most_asked = std::min(capacity / 3, record_echo::kConsoleUnitsPerRead);
-  constexpr int kMostReads = 100000;  // a stand-in that never ends would loop for ever
+  constexpr int kMostReads = 100000;  // a reader whose end never comes would loop for ever
   for (int reads = 0; reads < kMostReads; ++reads) {
-    const long got = record_echo::console_read(console, buffer.data(), capacity);
+    long got;
+    try {
+      got = record_echo::console_read(console, buffer.data(), capacity);
+    } catch (const EndedByCtrlC&) {
+      gave.emplace_back(kEndedByCtrlC);
+      return gave;
+    }
     if (got < 0) {
       gave.push_back("<error " + std::to_string(errno) + ">");
       continue;
@@ -51,6 +62,7 @@ struct ReadRow {
   const char* title;
   std::vector<std::optional<std::u16string>> console_reads;
   std::vector<std::string> program_reads;  // each read's bytes, then "" at the end
+  bool ctrl_c_ends_program = false;        // else an empty console read (Ctrl-C) is ignored
 };
 
 void PrintTo(const ReadRow& row, std::ostream* os) { *os << row.title; }
@@ -95,6 +107,13 @@ const ReadRow kReadRows[] = {
     {"a failed read keeps the held half",
      {u"a\xD83D", std::nullopt, u"\xDE00"},
      {"a", "<error " + std::to_string(EIO) + ">", kGrinning, ""}},
+    // Ctrl-C breaks a read off: it never ends input nor drops a held half.
+    {"Ctrl-C before any answer", {u""}, {kEndedByCtrlC}, true},
+    {"Ctrl-C mid-dialogue", {u"7\r\n", u""}, {"7\r\n", kEndedByCtrlC}, true},
+    {"Ctrl-C right after a cut pair", {u"a\xD83D", u""}, {"a", kEndedByCtrlC}, true},
+    {"ignored Ctrl-C right after a cut pair", {u"a\xD83D", u"", u"\xDE00"}, {"a", kGrinning, ""}},
+    {"ignored Ctrl-C, then more text", {u"7\r\n", u"", u"Ann\r\n"}, {"7\r\n", "Ann\r\n", ""}},
+    {"ignored Ctrl-C twice before any answer", {u"", u"", u"7\r\n"}, {"7\r\n", ""}},
 };
 
 class ConsoleReads : public testing::TestWithParam<ReadRow> {};
@@ -102,8 +121,12 @@ class ConsoleReads : public testing::TestWithParam<ReadRow> {};
 TEST_P(ConsoleReads, GiveTheBytesOfWhatWasTyped) {
   StandInConsole device;
   device.reads = GetParam().console_reads;
+  device.ctrl_c_ends_program = GetParam().ctrl_c_ends_program;
   ConsoleText console{.device = &device};
   EXPECT_EQ(read_all(console, device, kLargeCapacity), GetParam().program_reads);
+  // Each read broken off waited for Ctrl-C's handler before anything else.
+  EXPECT_EQ(device.ctrl_c_waits, static_cast<std::size_t>(std::count(GetParam().console_reads.begin(),
+                                                                     GetParam().console_reads.end(), u"")));
 }
 
 // The text up to the first Ctrl-Z, as read in any pieces, is iconv's UTF-8 of it.
@@ -114,6 +137,7 @@ TEST_P(ConsoleReads, AgreeWithIconvOnValidText) {
   const std::optional<std::string> expected = reference_utf8(typed);
   if (!expected) return;  // a lone half: iconv has no answer, the row states it
   std::string joined;
+  if (GetParam().ctrl_c_ends_program) return;  // the program ends before the text does
   for (const std::string& read : GetParam().program_reads) {
     if (read.rfind("<error", 0) != 0) joined += read;
   }
@@ -121,6 +145,23 @@ TEST_P(ConsoleReads, AgreeWithIconvOnValidText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConsoleReads, testing::ValuesIn(kReadRows), ByTitle{});
+
+// A reader that never stops reading fails its row at the stand-in's own
+// deadline, saying so, rather than at ctest's bare timeout.
+TEST(ConsoleRead, ThatNeverEndsFailsAtTheRowsDeadline) {
+  StandInConsole device;
+  device.most_reads = 100;
+  device.reads.assign(device.most_reads + 1, std::u16string());
+  device.most_asked = record_echo::kConsoleUnitsPerRead;
+  ConsoleText console{.device = &device};
+  char buffer[kLargeCapacity];
+  try {
+    record_echo::console_read(console, buffer, sizeof buffer);
+    ADD_FAILURE() << "a console broken off for ever gave a read";
+  } catch (const std::logic_error& failure) {
+    EXPECT_NE(std::string(failure.what()).find("goes on reading"), std::string::npos) << failure.what();
+  }
+}
 
 // A read of the console asks for no more units than the program's buffer
 // can take as UTF-8, nor than its own array holds, however small or large
@@ -152,7 +193,7 @@ TEST(ConsoleRead, RefusesABufferTooSmallForAPair) {
   EXPECT_EQ(device.reads_made, 0u);
 }
 
-// Once Ctrl-Z or the end has come, the console is not read again.
+// Once Ctrl-Z has come, the console is not read again.
 TEST(ConsoleRead, EndedInputStaysEnded) {
   StandInConsole device;
   device.reads = {u"a\x1A", u"b"};
@@ -180,7 +221,12 @@ TEST(ConsoleRead, EachConsoleHoldsItsOwnHalf) {
 
 // Writes: the text, cut into two writes at each of its bytes, comes out as
 // iconv's UTF-16 of the whole, however the console takes the units.
-const std::string kMixed = "a\xC3\xA9\xE2\x82\xAC" + kGrinning + "z";  // a, é, €, U+1F600, z
+const std::vector<std::string> kMixedCharacters = {"a", "\xC3\xA9", "\xE2\x82\xAC", kGrinning, "z"};  // a é € U+1F600 z
+const std::string kMixed = [] {
+  std::string text;
+  for (const std::string& character : kMixedCharacters) text += character;
+  return text;
+}();
 
 struct TakeRow {
   const char* title;
@@ -222,16 +268,24 @@ TEST(ConsoleWrite, LongerThanATransferComesOutWhole) {
   ConsoleText console{.device = &device};
   ASSERT_TRUE(record_echo::console_write(console, text.data(), text.size()));
   ASSERT_TRUE(record_echo::console_finish_write(console));
-  EXPECT_TRUE(device.written == *reference_utf16(text));
+  EXPECT_TRUE(same_text(device.written, *reference_utf16(text)));
 }
 
-// Byte by byte: each write holds back what it cannot write yet, and no more.
+// Byte by byte: each write holds back what it cannot write yet, and no
+// more: a write that ends on a character's boundary holds nothing, so that
+// a prompt is on the screen before the read waits.
 TEST(ConsoleWrite, ByteByByteHoldsOnlyTheCutCharacter) {
   StandInConsole device;
   ConsoleText console{.device = &device};
-  for (const char byte : kMixed) {
-    ASSERT_TRUE(record_echo::console_write(console, &byte, 1));
-    EXPECT_LE(console.held_count, ConsoleText::kMaxHeldBytes);
+  std::string whole;
+  for (const std::string& character : kMixedCharacters) {
+    for (std::size_t typed = 1; typed <= character.size(); ++typed) {
+      SCOPED_TRACE("byte " + std::to_string(typed) + " of the character after \"" + whole + "\"");
+      ASSERT_TRUE(record_echo::console_write(console, &character[typed - 1], 1));
+      if (typed == character.size()) whole += character;
+      EXPECT_EQ(console.held_count, typed == character.size() ? 0 : typed);
+      EXPECT_EQ(device.written, *reference_utf16(whole));
+    }
   }
   ASSERT_TRUE(record_echo::console_finish_write(console));
   EXPECT_EQ(device.written, *reference_utf16(kMixed));
@@ -308,6 +362,52 @@ TEST_P(ConsoleNotUtf8, ShowsAsReplacementCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConsoleNotUtf8, testing::ValuesIn(kNotUtf8Rows), ByTitle{});
 
+// Unicode's table of well-formed UTF-8 (Table 3-7): each lead byte, the
+// sequence's length, and the range its second byte must lie in; every later
+// byte lies in 80..BF. A byte that is no row's lead starts no character.
+struct WellFormedLead {
+  unsigned char first, last, length, second_low, second_high;
+};
+constexpr WellFormedLead kWellFormedLeads[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+// Each edge of every second byte's range, and the bytes just outside them.
+constexpr unsigned char kSecondBytes[] = {0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0};
+constexpr unsigned char kContinuation = 0x80;
+constexpr std::size_t kTrailingForNoLead = 2;
+
+// Every byte from 80 to FF as a lead, with each second byte, then the
+// continuation bytes its row asks for: a well-formed sequence is iconv's one
+// character; otherwise the lead alone is one U+FFFD (its maximal part), and
+// each byte after it is itself or one U+FFFD.
+TEST(ConsoleNotUtf8, EveryLeadByteAndTheEdgesOfItsSecond) {
+  for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+    const WellFormedLead* row = nullptr;
+    for (const WellFormedLead& candidate : kWellFormedLeads) {
+      if (lead >= candidate.first && lead <= candidate.last) row = &candidate;
+    }
+    for (const unsigned char second : kSecondBytes) {
+      std::string bytes{static_cast<char>(lead), static_cast<char>(second)};
+      bytes.append(row != nullptr ? row->length - 2u : kTrailingForNoLead, static_cast<char>(kContinuation));
+      std::u16string expected;
+      if (row != nullptr && second >= row->second_low && second <= row->second_high) {
+        expected = reference_utf16(bytes).value();
+      } else {
+        expected = u"\uFFFD";
+        expected += second < 0x80 ? static_cast<char16_t>(second) : u'\uFFFD';
+        expected.append(bytes.size() - 2, u'\uFFFD');
+      }
+      SCOPED_TRACE("bytes " + hex_units(bytes, 0, bytes.size()));
+      StandInConsole device;
+      ConsoleText console{.device = &device};
+      ASSERT_TRUE(record_echo::console_write(console, bytes.data(), bytes.size()));
+      ASSERT_TRUE(record_echo::console_finish_write(console));
+      EXPECT_TRUE(same_text(device.written, expected));
+    }
+  }
+}
+
 // Every character, through both conversions, against iconv: the whole range,
 // one character each, and the surrogates' halves alone.
 TEST(ConsoleConversions, EveryCharacterAgreesWithIconv) {
@@ -325,10 +425,10 @@ TEST(ConsoleConversions, EveryCharacterAgreesWithIconv) {
   bytes.resize(record_echo::utf16_to_utf8(all.data(), all.size(), bytes.data()));
   const std::optional<std::string> expected_bytes = reference_utf8(all);
   ASSERT_TRUE(expected_bytes);
-  EXPECT_TRUE(bytes == *expected_bytes);
+  EXPECT_TRUE(same_text(bytes, *expected_bytes));
   std::u16string units(bytes.size(), u'\0');
   units.resize(record_echo::utf8_to_utf16(bytes.data(), bytes.size(), units.data()));
-  EXPECT_TRUE(units == all);
+  EXPECT_TRUE(same_text(units, all));
 }
 
 }  // namespace

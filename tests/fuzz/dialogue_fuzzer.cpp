@@ -183,6 +183,8 @@ void check_console_reads(const std::string& bytes) {
   const std::u16string units = record_echo_test::from_utf16le_bytes(bytes);
   record_echo_test::StandInConsole device;
   for (std::size_t at = 0, k = 0; at < units.size(); ++k) {
+    // Now and then Ctrl-C breaks a read off, ignored: nothing may be lost.
+    if (piece_size(bytes, k) == kMostPiece) device.reads.emplace_back(u"");
     const std::size_t size = std::min(piece_size(bytes, k), units.size() - at);
     device.reads.emplace_back(units.substr(at, size));
     at += size;

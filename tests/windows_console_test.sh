@@ -4,12 +4,18 @@
 # a terminal with a UTF-8 locale (tests/terminal.sh), each answer typed once
 # its prompt is on the screen. A shell line after the program shows its exit
 # status, on a line of its own only if the report ended with a line feed.
-# Usage: windows_console_test.sh WINE PROGRAM.exe CASE, with CASE one of
-#   name outside-the-bmp pair-cut-by-a-read pair-cut-by-a-read-d800
-#   read-ends-after-a-pair cut-pair-then-a-line ctrl-z-after-text not-utf-8
-#   ctrl-z failure-message
-# (WINEPREFIX set, its wineserver running)
+# Usage: windows_console_test.sh WINE PROGRAM.exe CASE   (WINEPREFIX set, its
+#        wineserver running), CASE one of those below
+#        windows_console_test.sh --list   the cases, one a line (the build
+#        registers a test for each)
 set -eu
+cases=(name outside-the-bmp pair-cut-by-a-read pair-cut-by-a-read-d800 read-ends-after-a-pair cut-pair-then-a-line
+  ctrl-z-after-text not-utf-8 ctrl-z ctrl-c ctrl-c-as-a-key console-in-file-out pipe-in-console-out
+  file-in-console-out read-fails failure-message)
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${cases[@]}"
+  exit 0
+fi
 # shellcheck source=transcript.sh
 . "$(dirname "$0")/transcript.sh"
 wine=$1 program=$2 case=$3
@@ -123,6 +129,72 @@ status=0"
     terminal_keys C-z Enter
     terminal_expect "$(transcript_screen --missing --ended -- '^Z')
 status=0"
+    ;;
+  ctrl-c)
+    # The terminal's own Ctrl-C, which Wine passes to the program's handler:
+    # the program ends at once, writing nothing more, with Windows' status for
+    # it, STATUS_CONTROL_C_EXIT, of which Wine gives the shell the low byte.
+    mapfile -t answers < <(transcript_input)
+    terminal_start "$run $exe"
+    terminal_expect "$(transcript_screen --)"
+    terminal_type "${answers[0]}"
+    terminal_expect "$(transcript_screen -- "${answers[0]}")"
+    terminal_keys C-c
+    terminal_expect "$(transcript_screen -- "${answers[0]}")status=$((0xC000013A & 0xFF))"
+    ;;
+  ctrl-c-as-a-key)
+    # Ctrl-C given to the console as a key, as a console window gives it:
+    # Wine then breaks the read off but runs no handler, which is what Windows
+    # does where Ctrl-C is ignored, so the program reads on (docs/windows.md)
+    # and loses nothing typed after it.
+    mapfile -t answers < <(transcript_input)
+    terminal_start "stty -isig; $run $exe"
+    terminal_expect "$(transcript_screen --)"
+    terminal_type "${answers[0]}"
+    terminal_expect "$(transcript_screen -- "${answers[0]}")"
+    terminal_keys C-c
+    sleep 1
+    for ((typed = 1; typed < ${#answers[@]}; typed++)); do
+      terminal_expect "$(transcript_screen -- "${answers[@]:0:typed}")"
+      terminal_type "${answers[typed]}"
+    done
+    terminal_expect "$(transcript_screen -- "${answers[@]}")
+status=0"
+    ;;
+  console-in-file-out)
+    # Answers typed at the console, the report to a file: the report's bytes
+    # alone in the file, prompts and all, with no line feed after them.
+    mapfile -t answers < <(transcript_input)
+    terminal_start "$run $exe >'$scratch/out'"
+    terminal_expect ''
+    sleep 1
+    for answer in "${answers[@]}"; do terminal_type "$answer"; done
+    terminal_expect "$(transcript_input)
+status=0"
+    expect_file "$(transcript_report)"
+    ;;
+  pipe-in-console-out | file-in-console-out)
+    # Answers from a pipe or a file, the report on the console: no echo, and
+    # a line feed after the report, so that the shell's line is its own.
+    transcript_input >"$scratch/answers"
+    if [ "$case" = pipe-in-console-out ]; then
+      terminal_start "cat '$scratch/answers' | $run $exe"
+    else
+      terminal_start "$run $exe <'$scratch/answers'"
+    fi
+    terminal_expect "$(transcript_report)
+status=0"
+    ;;
+  read-fails)
+    # Standard input on the console's screen buffer, which cannot be read:
+    # the report with no answers, then the read error, and status 1. Only
+    # Windows' own shell can open it (CONOUT\$).
+    terminal_start "cd $(terminal_quoted "$(dirname "$program")") &&
+      $run cmd /c $(terminal_quoted "$(basename "$program") <CONOUT\$") 2>'$scratch/out'"
+    terminal_expect "$(transcript_report --missing)
+status=1"
+    expect_file "record-echo: read error: Input/output error
+"
     ;;
   *)
     echo "windows_console_test.sh: no case $case" >&2

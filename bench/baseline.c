@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 /* The reference to beat: the same dialogue in plain C stdio, nothing else.
    NAME_CAPACITY and NAME_BYTES come from the build: the program's own figures. */

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The floor for a whole run: one read of the answers and one write of the
 // canonical run's report, and nothing else.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The floor for any program that must look at every byte of its input: reads
 // of the program's own size (READ_AHEAD_KIB, from the build) into one buffer

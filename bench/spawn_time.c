@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: The record-echo authors */
 /* SPDX-License-Identifier: MIT */
 /* Starts a program RUNS times, one after another, each with INPUT as its
  * standard input and /dev/null as its output, and prints the nanoseconds the

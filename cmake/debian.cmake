@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The manual page and the Debian package: what lintian expects of a clean .deb.
 

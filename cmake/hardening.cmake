@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # How the program is compiled and linked for shipping: the OpenSSF compiler
 # hardening guide's options where the toolchain makes ELF files and takes

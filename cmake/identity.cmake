@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The release's identity, stated here only: the version (project()), the
 # commit's date, which dates every file (the manual page's too:

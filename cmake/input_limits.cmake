@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The program's figures, read from the one place that defines them,
 # src/input_limits.h, for the manual page, the tests and the benchmark:

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Included by cmake/target.cmake for a tarball, which sets RECORD_ECHO_MUSL_TRIPLE
 # and the compilers first. The program's sources include only C headers, so they are

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Cross-compiles for one row of packaging/targets, named by RECORD_ECHO_TARGET:
 #   cmake -S . -B build-armv7 --toolchain cmake/target.cmake -DRECORD_ECHO_TARGET=linux-armv7

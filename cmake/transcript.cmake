@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The dialogue's transcript, tests/fixtures/dialogue.txt, through its one
 # parser, tests/transcript.awk, into a file the build takes: made at

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // A console is text in UTF-16 units; the program's side is UTF-8 bytes. This
 // is the logic between the two, apart from the calls that reach a console:

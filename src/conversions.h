@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The answers' conversions. Each skips white space, then takes the longest
 // prefix it can convert; on a mismatch it stores nothing and leaves every byte

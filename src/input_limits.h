@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The figures of the program that its manual page, README and tests state too.
 // CMake reads each from here (cmake/input_limits.cmake) for them: keep each

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // record-echo: the dialogue on the standard streams, and its exit status.
 #include <errno.h>

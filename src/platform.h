@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The raw standard streams: the one place that differs between POSIX and Windows.
 #pragma once

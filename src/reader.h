@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Bytes from standard input or from memory, with enough lookahead that a
 // conversion can look before it takes: nothing it rejects is lost.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Where UTF-8 text may be cut without splitting a character: a name at its
 // capacity, and the program's output to a Windows console between two writes.

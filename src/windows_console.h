@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // A Windows console, read with ReadConsoleW and written with WriteConsoleW, so
 // that any character comes through, whatever the console's code page: the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Output through one checked path: the first failure is kept for the exit status,
 // and nothing more is attempted after it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The canary: the program, given the canonical answers, writes the
 # transcript's report byte for byte and exits with status 0, within seconds.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The CMake version that cmake_minimum_required names must have every CMake
 # feature the project's files and instructions use.

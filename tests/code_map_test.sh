@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The layers of src/ are those of docs/architecture.md's code map, from main
 # down: every file of src/ is on the map, and includes only files at its own

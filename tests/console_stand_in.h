@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // A stand-in for a Windows console, for the console's text logic
 // (console_text.h): its reads end where a test says, Ctrl-C breaks them off

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The console's text logic against a stand-in console: reads that end where
 // a row says (before a pair, between its halves, right after it), Ctrl-Z,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Built with -fcf-protection=full, each of the program's own functions starts
 # with endbr64, the mark an indirect branch must land on. hardening-check's

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Each conversion alone: what it stores, and which byte it leaves for the next read.
 #include "conversions.h"

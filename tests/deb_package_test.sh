@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Builds the .deb from a configured build tree and checks what it installs:
 # "unpacked", into a temporary root; "installed", only when

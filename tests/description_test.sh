@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The program's one-line description (CMakeLists.txt's project DESCRIPTION,
 # which the manual page's NAME, the package's summary and description and the

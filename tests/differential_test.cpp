@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Each conversion against the C library on many generated inputs: the number
 // against strtol clamped to 32 bits, the average against strtof on the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Every example in a document, run against the built program: the document's
 # text must be what the program writes. An example starts at a line

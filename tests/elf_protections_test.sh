@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # What the README says each kind of Linux program is protected by, read from
 # the program itself:

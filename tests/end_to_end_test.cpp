@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The whole program through pipes: exact bytes out, status 0, nothing on stderr.
 #include <gtest/gtest.h>

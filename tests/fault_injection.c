@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: The record-echo authors */
 /* SPDX-License-Identifier: MIT */
 /* Preloaded in front of the C library, it makes read, write, close and poll fail on
  * demand, so that a test drives the program's fault paths instead of reading

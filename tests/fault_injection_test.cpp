@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The program's calls to the C library made to fail on demand (by a preloaded
 // library, see fault_injection.c): interrupted, short, blocked and failing

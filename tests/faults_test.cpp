@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // When the program cannot do its job it says so once on stderr and exits 1;
 // the report still goes wherever it can.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Floats compared bit for bit: the sign of a zero and the payload of a nan
 // count, as they do in the report.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Debian's hardening-check (devscripts) on a Debian package's program: every
 # line it can pass says yes. Two lines are read differently:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // A person at the program through pipes: each answer is written only once its
 // prompt has arrived. (At a terminal: tests/terminal_test.sh.)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Inputs with a run of one class of bytes far longer than the program reads
 // at once, the canonical answers around it: each run must be consumed in full

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The built manual page:
 #   lint      renders without a warning (mandoc's lint, else groff's warnings);

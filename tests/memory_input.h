@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Input from memory, for the tests of the conversions and the fuzzer's model.
 #pragma once

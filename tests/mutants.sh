@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Faults the suite once let through, each a patch in tests/mutants/ (made
 # with git diff), put back into a scratch copy of the sources in turn: each

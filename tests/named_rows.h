@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Tables whose rows are tests of their own, so that a failure names its row and
 // --gtest_filter or ctest -R runs one:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // A stream that another process left non-blocking is waited on, not reported
 // as an error, and left non-blocking. The program's calls are logged by the

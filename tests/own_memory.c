@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: The record-echo authors */
 /* SPDX-License-Identifier: MIT */
 /* Runs a command and writes, to the file named first, the anonymous memory
  * (in KiB) it holds when it exits: its stack, its data and what it wrote into

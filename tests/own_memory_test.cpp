@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The program's own memory on a long input grows by no more than the input
 // buffer that the input fills: no run is held whole. It is measured from

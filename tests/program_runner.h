@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Runs the built program as a user would: a child process on pipes or on a terminal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The reader refilled from a file in small pieces must give exactly what it
 // gives over the same bytes held in memory, and leave the same bytes:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The README's figures and install table, against where each is defined: the
 # name's bytes and the read-ahead (src/input_limits.h, through the build), the

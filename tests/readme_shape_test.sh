@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The README stays short enough to read (under LIMIT characters), with lines
 # that fit in 100 characters (its tables aside).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # What a user finds in the release: the files the README's install table
 # names, each in SHA256SUMS; in the archives beside the program, the short

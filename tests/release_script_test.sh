@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # What tools/release and cpack tell a releaser who lacks something, each in a
 # scratch copy that changes nothing on this machine.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Long texts compared so that a failure says where they part: the first
 // differing offset and the units around it in both, in hexadecimal, instead

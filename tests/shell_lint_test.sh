@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Every shell script of the project names its shell on its first line and is
 # clean under shellcheck -x, run from the project's root at its default

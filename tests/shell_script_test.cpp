@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The program among other commands of a shell script: a seekable input is left
 // where its reads stopped, for the next command.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Every pairing of what standard input and standard output are (a terminal,
 // a pipe, a file, /dev/null or /dev/full, or closed), and every key that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that type at a program on a terminal, as a person
 # would: the one terminal driver. The terminal is tmux's (UTF-8, 120 by 50),

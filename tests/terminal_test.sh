@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The program on a terminal, typed at as a person would (tests/terminal.sh):
 #   canonical  each answer typed once its prompt is on the screen; the

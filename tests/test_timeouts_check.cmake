@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Every test of the build has a TIMEOUT of its own, at most MOST seconds, or
 # MOST_UNDER_WINE for a test that runs under Wine (windows.*): a test that

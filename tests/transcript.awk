@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The one parser of the dialogue's transcript (tests/fixtures/dialogue.txt,
 # whose comments give its form). It refuses a line of another shape, naming

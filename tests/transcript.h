@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The dialogue's text and its canonical run, as the tests expect them: made at
 // configure time from tests/fixtures/dialogue.txt by its one parser,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that need the dialogue's text or its canonical run
 # (tests, bench/run, .ci/run): tests/fixtures/dialogue.txt, read by its one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The transcript's one parser (tests/transcript.awk) on a copy of
 # tests/fixtures/dialogue.txt with one fault put in: it must refuse it,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The Windows program at a console, typed at as a person would: under Wine, in
 # a terminal with a UTF-8 locale (tests/terminal.sh), each answer typed once

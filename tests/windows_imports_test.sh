@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The Windows program needs no DLL beyond Windows' own: KERNEL32, msvcrt, and
 # ADVAPI32, from which the stack protector's libssp (linked in, never as

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The Windows program carries a version resource naming it, its version and its
 # licence: each key's UTF-16 string is followed by its expected value.

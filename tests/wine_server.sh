@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Starts (and stops) one persistent wineserver for the prefix in WINEPREFIX, so
 # that the Windows cases do not each pay for a new server, and sets the prefix

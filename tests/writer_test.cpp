@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // Output of any size goes through a buffer of any size: what reaches the file
 // is exactly what a large buffer holds.

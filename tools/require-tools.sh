@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # What the project's scripts need, from tools/packages. Sourced, it gives
 #   require WHO NAME...  where each NAME is a group of tools/packages ("build",

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Sourced by the project's scripts: reads packaging/targets (the release
 # targets) and tools/packages (the tools and their packages) strictly, so that

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # Read by cpack before it packs: a .deb needs a maintainer, and CPack's own
 # complaint would not say how this project names one.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The whole dialogue on arbitrary input, checked against a model built from the
 // C library's own conversions and printf; and the same bytes through a Windows

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // The fuzz target without libFuzzer (g++, or clang without -DRECORD_ECHO_FUZZ):
 // it replays each file of the folders and files named, as libFuzzer's -runs=0

@@ -1,13 +1,14 @@
 # SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # The release's identity, stated here only: the version (project()), the
-# commit's date, which dates every file (the manual page's too:
+# commit (which the bill of materials names), the commit's date, which dates every file (the manual page's too:
 # RECORD_ECHO_MAN_DATE), and the maintainer. tools/release and
 # CI read them from the file this writes, release-identity in the build folder.
 # The commit being built: from git in a clone, else from what git archive
 # wrote into packaging/source-commit (left empty where neither knows).
 set(record_echo_commit_epoch "")
 set(record_echo_commit_author "")
+set(record_echo_commit_id "")
 find_package(Git QUIET)
 if(GIT_FOUND)
   execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
@@ -23,20 +24,23 @@ if(record_echo_git_top)
   endif()
 endif()
 if(record_echo_in_clone)
-  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--format=%ct%n%an <%ae>"
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--format=%ct%n%an <%ae>%n%H"
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     OUTPUT_VARIABLE record_echo_commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   string(REPLACE "\n" ";" record_echo_commit "${record_echo_commit}")
   list(LENGTH record_echo_commit record_echo_commit_lines)
-  if(record_echo_commit_lines EQUAL 2)
+  if(record_echo_commit_lines EQUAL 3)
     list(GET record_echo_commit 0 record_echo_commit_epoch)
     list(GET record_echo_commit 1 record_echo_commit_author)
+    list(GET record_echo_commit 2 record_echo_commit_id)
   endif()
 else()
-  file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-commit record_echo_commit REGEX "^(date|author)=")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-commit record_echo_commit REGEX "^(date|author|commit)=")
   foreach(line IN LISTS record_echo_commit)
     if(line MATCHES "^date=([0-9]+)$")
       set(record_echo_commit_epoch ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^commit=([0-9a-f]+)$")
+      set(record_echo_commit_id ${CMAKE_MATCH_1})
     elseif(line MATCHES "^author=([^$].*)$")
       set(record_echo_commit_author "${CMAKE_MATCH_1}")
     endif()
@@ -68,4 +72,4 @@ string(TIMESTAMP RECORD_ECHO_MAN_DATE "%B %d, %Y" UTC)
 string(REGEX REPLACE " 0([1-9])," " \\1," RECORD_ECHO_MAN_DATE "${RECORD_ECHO_MAN_DATE}")
 
 file(WRITE ${CMAKE_BINARY_DIR}/release-identity
-  "version=${PROJECT_VERSION}\ndate=$ENV{SOURCE_DATE_EPOCH}\nmaintainer=${record_echo_maintainer}\n")
+  "version=${PROJECT_VERSION}\ndate=$ENV{SOURCE_DATE_EPOCH}\nmaintainer=${record_echo_maintainer}\ncommit=${record_echo_commit_id}\n")

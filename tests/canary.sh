@@ -6,11 +6,14 @@
 # Every test that runs the program needs it (a ctest fixture), so a broken
 # program fails here, once, with the difference shown, instead of in every
 # test at its own deadline.
-# Usage: canary.sh PROGRAM [LAUNCHER]   (RECORD_ECHO_BUILD_DIR: the build folder its message names)
+# Usage: canary.sh PROGRAM [LAUNCHER]   (RECORD_ECHO_BUILD_DIR: the build folder its message names;
+#        RECORD_ECHO_DIALOGUE_SOURCE: the file that writes PROGRAM's dialogue, if not src/dialogue.cpp)
 set -euo pipefail
 # shellcheck source=transcript.sh
 source "$(dirname "$0")/transcript.sh"
 program=$1 launcher=${2:-}
+dialogue_source=src/dialogue.cpp
+source=${RECORD_ECHO_DIALOGUE_SOURCE:-$dialogue_source}
 # A run takes milliseconds; qemu and Wine take seconds to start.
 deadline_seconds=10
 [ -z "$launcher" ] || deadline_seconds=60
@@ -44,10 +47,12 @@ fi
     cat "$scratch/errors"
   fi
   echo
-  echo "The program's dialogue is written by src/dialogue.cpp; the transcript that every test reads is"
+  echo "The program's dialogue is written by $source; the transcript that every test reads is"
   echo "tests/fixtures/dialogue.txt. Mend the program, or, if the dialogue is meant to change, the transcript"
   echo "too (docs/architecture.md, 'Where to change what')."
-  echo "The tests that run the program were not run. To run them anyway and see every failure:"
-  echo "  ctest --test-dir ${RECORD_ECHO_BUILD_DIR:-BUILD_FOLDER} -FA '.*'"
+  if [ "$source" = "$dialogue_source" ]; then
+    echo "The tests that run the program were not run. To run them anyway and see every failure:"
+    echo "  ctest --test-dir ${RECORD_ECHO_BUILD_DIR:-BUILD_FOLDER} -FA '.*'"
+  fi
 } >&2
 exit 1

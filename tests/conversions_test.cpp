@@ -7,11 +7,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "float_bits.h"
+#include "input_limits.h"
 #include "memory_input.h"
 #include "named_rows.h"
 
@@ -252,6 +256,25 @@ TEST(Conversions, FailedReadKeepsValueAndBytes) {
   EXPECT_EQ(value, 2.5f);
   EXPECT_FALSE(read_word(in, word, sizeof word));
   EXPECT_STREQ(word, "abc");
+}
+
+// The fuzz corpus's inputs that exist to cut a character where the name's
+// capacity cuts it must still do so, whatever the capacity now is: their
+// premise checked, so that they do not pass testing nothing.
+TEST(FuzzCorpus, CutInputsStillCutACharacter) {
+  constexpr std::size_t kKept = record_echo::kNameCapacity - 1;
+  for (const char* file : {"clamp_utf8_infinity"}) {
+    SCOPED_TRACE(std::string("tests/fuzz/corpus/") + file);
+    std::ifstream stream(std::string(RECORD_ECHO_SOURCE_DIR) + "/tests/fuzz/corpus/" + file, std::ios::binary);
+    ASSERT_TRUE(stream) << "cannot read it";
+    std::istringstream words(std::string(std::istreambuf_iterator<char>(stream), {}));
+    std::string number, name;
+    words >> number >> name;
+    ASSERT_GT(name.size(), kKept) << "its name (" << name.size() << " bytes) no longer passes the " << kKept
+                                  << " bytes kept (src/input_limits.h): lengthen it, or its premise is gone";
+    EXPECT_EQ(static_cast<unsigned char>(name[kKept]) & 0xC0, 0x80)
+        << "the cut after " << kKept << " bytes no longer falls inside a character: shift it by a byte";
+  }
 }
 
 }  // namespace

@@ -52,10 +52,15 @@ std::string quoted(const std::string& text) {
   return shown + "\"";
 }
 
+// Where the model lives, which every failure names, so that a change to the
+// dialogue that the model has not followed says where to follow it.
+constexpr char kModelFile[] = "tests/fuzz/dialogue_fuzzer.cpp";
+
 void require(bool holds, const char* what) {
   if (!holds) {
     // NOLINTNEXTLINE(cert-err33-c): a message on the way to abort; nothing is left to do if it fails
-    std::fprintf(stderr, "invariant broken: %s\ninput: %s\n", what, quoted(current_input).c_str());
+    std::fprintf(stderr, "invariant broken: %s\ninput: %s\n(the invariant and the model are in %s)\n", what,
+                 quoted(current_input).c_str(), kModelFile);
     std::abort();
   }
 }
@@ -231,9 +236,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr,
                  "the dialogue wrote:  %s\n"
                  "the model expects:   %s\n"
-                 "(the model: the text of tests/fixtures/dialogue.txt, the values as strtol, strtof and printf give "
-                 "them; if only the dialogue's text differs, src/dialogue.cpp and the transcript disagree)\n",
-                 quoted(written).c_str(), quoted(expected).c_str());
+                 "(the model, %s: the text of tests/fixtures/dialogue.txt, the values as strtol, strtof and "
+                 "printf give them; if only the dialogue's text differs, src/dialogue.cpp and the transcript "
+                 "disagree; if a question was added, the model needs it too)\n",
+                 quoted(written).c_str(), quoted(expected).c_str(), kModelFile);
     require(false, "the report differs from the model's");
   }
   check_console_writes(current_input);

@@ -28,7 +28,8 @@ case $2 in
     mkdir "$scratch/bin"
     printf '#!/bin/sh\necho 1000\n' >"$scratch/bin/id"
     printf '#!/bin/sh\ntouch "%s/apt-get-ran"\n' "$scratch" >"$scratch/bin/apt-get"
-    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get"
+    printf '#!/bin/sh\necho "  Candidate: 1.0"\n' >"$scratch/bin/apt-cache"
+    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get" "$scratch/bin/apt-cache"
     status=0
     PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh && require release probe' sh "$scratch/tree" \
       >"$scratch/out" 2>&1 || status=$?
@@ -49,7 +50,8 @@ case $2 in
     printf '#!/bin/sh\necho 0\n' >"$scratch/bin/id"
     printf '#!/bin/sh\necho "$*" >>"%s/installer-ran"\n' "$scratch" >"$scratch/bin/apt-get"
     cp "$scratch/bin/apt-get" "$scratch/bin/dpkg"
-    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get" "$scratch/bin/dpkg"
+    printf '#!/bin/sh\necho "  Candidate: 1.0"\n' >"$scratch/bin/apt-cache"
+    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get" "$scratch/bin/dpkg" "$scratch/bin/apt-cache"
     status=0
     PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh && require release probe' sh "$scratch/tree" \
       >"$scratch/out" 2>&1 || status=$?
@@ -58,6 +60,24 @@ case $2 in
     grep -q 'install.*package-a package-b:arm64' "$scratch/installer-ran" || fail "did not install the packages"
     grep -qx 'release: still missing after the install: no-such-tool-a (package-a) /no/such/file (package-b:arm64)' \
       "$scratch/out" || fail "did not name what is still missing"
+    ;;
+  package-not-in-archive)
+    # A package the configured archive lacks (apt-cache finds no candidate):
+    # named as such, and no install command, which could not succeed, offered.
+    [ -n "$(ls /var/lib/apt/lists/*Release 2>/dev/null)" ] || { echo "no apt lists here: nothing to ask"; exit 77; }
+    unreleased_tree
+    printf '%s\n' 'no-such-tool-a | package-a | probe' >>"$scratch/tree/tools/packages"
+    mkdir "$scratch/bin"
+    printf '#!/bin/sh\necho 1000\n' >"$scratch/bin/id"
+    printf '#!/bin/sh\necho "  Candidate: (none)"\n' >"$scratch/bin/apt-cache"
+    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-cache"
+    status=0
+    PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh && require release probe' sh "$scratch/tree" \
+      >"$scratch/out" 2>&1 || status=$?
+    cat "$scratch/out"
+    [ "$status" -ne 0 ] || fail "succeeded with a tool missing"
+    grep -q 'the configured archive has no package-a ' "$scratch/out" || fail "did not say the archive lacks it"
+    ! grep -q 'install them with' "$scratch/out" || fail "offered an install command that cannot succeed"
     ;;
   targets-extra-field | targets-renamed-column | packages-missing-field)
     # A list of another shape is refused, naming the file and line, before anything is built.

@@ -55,6 +55,31 @@ tool_present() {
   if [ "${1#/}" != "$1" ]; then compgen -G "$1" >/dev/null; else command -v "$1" >/dev/null; fi
 }
 
+# The packages of those named that the configured archive does not have: a
+# package of an architecture that none of its Release files lists, or one
+# that apt-cache finds no candidate for. A package of an architecture not
+# yet added (dpkg --add-architecture) cannot be asked for, and is not named;
+# nor is anything before the first apt-get update.
+unavailable_packages() {
+  command -v apt-cache >/dev/null && command -v dpkg >/dev/null || return 0
+  local package architecture native archived foreign
+  native=$(dpkg --print-architecture 2>/dev/null) || return 0
+  [ -n "$native" ] || return 0
+  foreign=$(dpkg --print-foreign-architectures)
+  archived=$(sed -n 's/^Architectures: //p' /var/lib/apt/lists/*Release 2>/dev/null | tr ' ' '\n' | sort -u)
+  # No lists yet (apt-get update never ran): nothing can be told.
+  [ -n "$archived" ] || return 0
+  for package in "$@"; do
+    architecture=${package#*:}
+    [ "$architecture" != "$package" ] || architecture=$native
+    if ! grep -qxF "$architecture" <<<"$archived"; then
+      echo "$package"
+    elif [ "$architecture" = "$native" ] || grep -qxF "$architecture" <<<"$foreign"; then
+      apt-cache policy "$package" 2>/dev/null | grep -q 'Candidate: [^(]' || echo "$package"
+    fi
+  done
+}
+
 require_tools() {
   local who=$1 tool package rows missing=() missing_tools=() still_missing=()
   shift
@@ -75,6 +100,15 @@ require_tools() {
   for package in ${architectures[@]+"${architectures[@]}"}; do
     add_architectures+="dpkg --add-architecture $package && "
   done
+  # A package the configured archive does not have: no command installs it
+  # here, so none is offered for it.
+  local unavailable
+  unavailable=$(unavailable_packages "${missing[@]}")
+  if [ -n "$unavailable" ]; then
+    echo "$who: missing: ${missing[*]}" >&2
+    echo "$who: the configured archive has no $(tr '\n' ' ' <<<"$unavailable")(apt-cache finds no such package, or no such architecture): no command installs it here" >&2
+    return 1
+  fi
   if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
     echo "$who: missing: ${missing[*]}" >&2
     echo "$who: install them with: ${add_architectures}apt-get update && apt-get install ${missing[*]} (as root, or with sudo)" >&2

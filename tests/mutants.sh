@@ -41,7 +41,7 @@ for patch in "${patches[@]}"; do
     exit 1
   fi
   # Without the canary: a mutant is proved by the tests it names, not by the canary's failing.
-  if ctest --test-dir "$scratch/build" -FA '.*' -R "$tests" >"$scratch/test.log" 2>&1; then
+  if ctest --test-dir "$scratch/build" -j"$(nproc)" -FA '.*' -R "$tests" >"$scratch/test.log" 2>&1; then
     echo "SURVIVED: $title ($tests passes)"
     survivors=$((survivors + 1))
   else

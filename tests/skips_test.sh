@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
+# SPDX-License-Identifier: MIT
+# tests/skips.py, which ends the README's test command: from a JUnit report
+# of ctest's shape, each skipped test with its reason (a script's last line;
+# the line after GoogleTest's "Skipped"), ctest's status kept; and the skips
+# that no expected label covers.
+# Usage: skips_test.sh
+set -euo pipefail
+here=$(dirname "$0")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v python3 >/dev/null || { echo "no python3 here (bash tools/require-tools.sh test installs it)"; exit 77; }
+cat >"$scratch/junit.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<testsuite name="Linux-c++" tests="3" failures="0" disabled="0" skipped="2">
+	<testcase name="terminal.canonical" classname="terminal.canonical" time="0.01" status="notrun">
+		<skipped message="SKIP_RETURN_CODE=77"/>
+		<system-out>no tmux here: the terminal is not tested
+</system-out>
+	</testcase>
+	<testcase name="Faults.FullOutput" classname="Faults.FullOutput" time="0.02" status="notrun">
+		<skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/>
+		<system-out>[ RUN      ] Faults.FullOutput
+faults_test.cpp:40: Skipped
+no /dev/full here
+[  SKIPPED ] Faults.FullOutput (0 ms)
+</system-out>
+	</testcase>
+	<testcase name="canary" classname="canary" time="0.2" status="run">
+		<system-out>canary: writes the canonical report</system-out>
+	</testcase>
+</testsuite>
+XML
+status=0
+python3 "$here/skips.py" "$scratch/junit.xml" 8 >"$scratch/out" || status=$?
+[ "$status" -eq 8 ] || fail "exited $status, not ctest's 8"
+printf '%s\n' "Skipped, and why:" "  terminal.canonical: no tmux here: the terminal is not tested" \
+  "  Faults.FullOutput: no /dev/full here" | diff - "$scratch/out" || fail "the reasons differ (<: expected)"
+cat >"$scratch/tests.json" <<'JSON'
+{"tests": [{"name": "terminal.canonical", "properties": [{"name": "LABELS", "value": ["terminal"]}]},
+           {"name": "Faults.FullOutput", "properties": [{"name": "LABELS", "value": ["native"]}]},
+           {"name": "canary", "properties": []}]}
+JSON
+status=0
+unexpected=$(python3 "$here/skips.py" --unexpected "$scratch/junit.xml" "$scratch/tests.json" terminal) || status=$?
+if [ "$status" -ne 1 ] || [ "$unexpected" != Faults.FullOutput ]; then
+  fail "unexpected skips: '$unexpected', status $status"
+fi
+python3 "$here/skips.py" --unexpected "$scratch/junit.xml" "$scratch/tests.json" terminal native >/dev/null ||
+  fail "skips with expected labels were taken for unexpected"
+echo "ok: skips"

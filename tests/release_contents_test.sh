@@ -58,6 +58,7 @@ for target in $(targets_of_kind zip); do
   with_crlf "$packaging/README-windows.txt" | cmp -s - "$windows/README.txt" || fail "the zip lacks the Windows readme"
   grep -q '^EXIT STATUS' "$windows/record-echo.txt" || fail "the zip lacks the manual page as text"
   grep -q '^mingw-w64 runtime' "$windows/$notices" || fail "the zip's $notices lacks the mingw-w64 runtime"
+  grep -q 'GCC Runtime Library Exception' "$windows/$notices" || fail "the zip's $notices names no part of GCC's runtime"
   check_versions "$windows/$notices" "the zip"
   if grep -qv $'\r$' "$windows/README.txt" || grep -qv $'\r$' "$windows/LICENSE.txt" ||
      grep -qv $'\r$' "$windows/record-echo.txt" || grep -qv $'\r$' "$windows/$notices"; then
@@ -76,6 +77,7 @@ for target in $(targets_of_kind tarball); do
   if ! grep -q '^Upstream-Name: musl$' "$linux/$notices" || ! grep -q 'Permission is hereby granted' "$linux/$notices"; then
     fail "$archive's $notices lacks musl's copyright and licence"
   fi
+  grep -q 'GCC Runtime Library Exception' "$linux/$notices" || fail "$archive's $notices names no part of GCC's runtime"
   check_versions "$linux/$notices" "$archive"
   cmp -s "$packaging/README-linux.txt" "$linux/README.txt" || fail "$archive lacks the Linux readme"
   ! grep -qiE 'windows|\.exe' "$linux/README.txt" || fail "the Linux readme speaks of Windows"

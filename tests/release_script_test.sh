@@ -19,6 +19,19 @@ unreleased_tree() {
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# An apt-cache whose policy, like the real one's, goes on after its
+# candidate: a reader that stops there must not take it for no candidate.
+apt_cache_stub() { # candidate
+  # shellcheck disable=SC2016 # the stub's own argument
+  printf '#!/bin/sh\necho "$2:"\necho "  Installed: (none)"\necho "  Candidate: %s"\nsleep 0.2\necho "  Version table:"\n' \
+    "$1" >"$scratch/bin/apt-cache"
+  chmod 755 "$scratch/bin/apt-cache"
+}
+# require, as the scripts that source it call it.
+require_probe() { # tree
+  PATH="$scratch/bin:$PATH" bash -c 'set -euo pipefail && source "$1"/tools/require-tools.sh && require release probe' sh "$1"
+}
+
 case $2 in
   missing-tools)
     # Not root, with an apt-get that must not be run: the list and the command instead.
@@ -28,11 +41,10 @@ case $2 in
     mkdir "$scratch/bin"
     printf '#!/bin/sh\necho 1000\n' >"$scratch/bin/id"
     printf '#!/bin/sh\ntouch "%s/apt-get-ran"\n' "$scratch" >"$scratch/bin/apt-get"
-    printf '#!/bin/sh\necho "  Candidate: 1.0"\n' >"$scratch/bin/apt-cache"
-    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get" "$scratch/bin/apt-cache"
+    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get"
+    apt_cache_stub 1.0
     status=0
-    PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh && require release probe' sh "$scratch/tree" \
-      >"$scratch/out" 2>&1 || status=$?
+    require_probe "$scratch/tree" >"$scratch/out" 2>&1 || status=$?
     cat "$scratch/out"
     [ "$status" -ne 0 ] || fail "succeeded with tools missing"
     [ ! -e "$scratch/apt-get-ran" ] || fail "ran apt-get without being root"
@@ -50,11 +62,10 @@ case $2 in
     printf '#!/bin/sh\necho 0\n' >"$scratch/bin/id"
     printf '#!/bin/sh\necho "$*" >>"%s/installer-ran"\n' "$scratch" >"$scratch/bin/apt-get"
     cp "$scratch/bin/apt-get" "$scratch/bin/dpkg"
-    printf '#!/bin/sh\necho "  Candidate: 1.0"\n' >"$scratch/bin/apt-cache"
-    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get" "$scratch/bin/dpkg" "$scratch/bin/apt-cache"
+    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-get" "$scratch/bin/dpkg"
+    apt_cache_stub 1.0
     status=0
-    PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh && require release probe' sh "$scratch/tree" \
-      >"$scratch/out" 2>&1 || status=$?
+    require_probe "$scratch/tree" >"$scratch/out" 2>&1 || status=$?
     cat "$scratch/out"
     [ "$status" -ne 0 ] || fail "succeeded with the tools still missing"
     grep -q 'install.*package-a package-b:arm64' "$scratch/installer-ran" || fail "did not install the packages"
@@ -69,11 +80,10 @@ case $2 in
     printf '%s\n' 'no-such-tool-a | package-a | probe' >>"$scratch/tree/tools/packages"
     mkdir "$scratch/bin"
     printf '#!/bin/sh\necho 1000\n' >"$scratch/bin/id"
-    printf '#!/bin/sh\necho "  Candidate: (none)"\n' >"$scratch/bin/apt-cache"
-    chmod 755 "$scratch/bin/id" "$scratch/bin/apt-cache"
+    chmod 755 "$scratch/bin/id"
+    apt_cache_stub '(none)'
     status=0
-    PATH="$scratch/bin:$PATH" bash -c 'source "$1"/tools/require-tools.sh && require release probe' sh "$scratch/tree" \
-      >"$scratch/out" 2>&1 || status=$?
+    require_probe "$scratch/tree" >"$scratch/out" 2>&1 || status=$?
     cat "$scratch/out"
     [ "$status" -ne 0 ] || fail "succeeded with a tool missing"
     grep -q 'the configured archive has no package-a ' "$scratch/out" || fail "did not say the archive lacks it"

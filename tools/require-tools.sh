@@ -62,7 +62,7 @@ tool_present() {
 # nor is anything before the first apt-get update.
 unavailable_packages() {
   command -v apt-cache >/dev/null && command -v dpkg >/dev/null || return 0
-  local package architecture native archived foreign
+  local package architecture native archived foreign policy
   native=$(dpkg --print-architecture 2>/dev/null) || return 0
   [ -n "$native" ] || return 0
   foreign=$(dpkg --print-foreign-architectures)
@@ -75,9 +75,24 @@ unavailable_packages() {
     if ! grep -qxF "$architecture" <<<"$archived"; then
       echo "$package"
     elif [ "$architecture" = "$native" ] || grep -qxF "$architecture" <<<"$foreign"; then
-      apt-cache policy "$package" 2>/dev/null | grep -q 'Candidate: [^(]' || echo "$package"
+      # Read whole first: grep -q would leave apt-cache writing to a closed
+      # pipe, and its SIGPIPE, under pipefail, would read as no candidate.
+      policy=$(apt-cache policy "$package" 2>/dev/null) || true
+      grep -q 'Candidate: [^(]' <<<"$policy" || echo "$package"
     fi
   done
+}
+
+# A package the configured archive does not have: no command installs it
+# here, so none is offered for it.
+refuse_unavailable() { # who, packages...
+  local who=$1 unavailable
+  shift
+  unavailable=$(unavailable_packages "$@")
+  [ -n "$unavailable" ] || return 0
+  echo "$who: missing: $*" >&2
+  echo "$who: the configured archive has no $(tr '\n' ' ' <<<"$unavailable")(apt-cache finds no such package, or no such architecture): no command installs it here" >&2
+  return 1
 }
 
 require_tools() {
@@ -100,25 +115,29 @@ require_tools() {
   for package in ${architectures[@]+"${architectures[@]}"}; do
     add_architectures+="dpkg --add-architecture $package && "
   done
-  # A package the configured archive does not have: no command installs it
-  # here, so none is offered for it.
-  local unavailable
-  unavailable=$(unavailable_packages "${missing[@]}")
-  if [ -n "$unavailable" ]; then
-    echo "$who: missing: ${missing[*]}" >&2
-    echo "$who: the configured archive has no $(tr '\n' ' ' <<<"$unavailable")(apt-cache finds no such package, or no such architecture): no command installs it here" >&2
-    return 1
-  fi
-  if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+  local installer=yes
+  [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null || installer=no
+  # The archive's lists as they are now, before anything is asked of them.
+  if [ "$installer" = yes ]; then apt-get update -qq >&2 || return 1; fi
+  refuse_unavailable "$who" "${missing[@]}" || return 1
+  if [ "$installer" = no ]; then
     echo "$who: missing: ${missing[*]}" >&2
     echo "$who: install them with: ${add_architectures}apt-get update && apt-get install ${missing[*]} (as root, or with sudo)" >&2
     return 1
   fi
+  local foreign added=()
+  foreign=$(dpkg --print-foreign-architectures 2>/dev/null) || true
+  for package in ${architectures[@]+"${architectures[@]}"}; do
+    grep -qxF "$package" <<<"$foreign" || added+=("$package")
+  done
+  if [ ${#added[@]} -gt 0 ]; then
+    for package in "${added[@]}"; do dpkg --add-architecture "$package"; done
+    # Only now can the packages of those architectures be asked for.
+    apt-get update -qq >&2 && refuse_unavailable "$who" "${missing[@]}" || return 1
+  fi
   echo "$who: installing ${missing[*]}" >&2
-  for package in ${architectures[@]+"${architectures[@]}"}; do dpkg --add-architecture "$package"; done
-  apt-get update -qq >&2 &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-      -o DPkg::Lock::Timeout=300 "${missing[@]}" >&2 || return 1
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=300 "${missing[@]}" >&2 || return 1
   # A package that installed, or was there already, may still not give the
   # tool: a wrong row of tools/packages. Say so, rather than succeed.
   for tool in "${missing_tools[@]}"; do

@@ -19,12 +19,19 @@ unreleased_tree() {
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# An apt-cache whose policy, like the real one's, goes on after its
-# candidate: a reader that stops there must not take it for no candidate.
+# An apt-cache whose policy, like the real one's, has a block for each
+# package asked, going on after its candidate: a reader that stops there
+# must not take it for no candidate.
 apt_cache_stub() { # candidate
-  # shellcheck disable=SC2016 # the stub's own argument
-  printf '#!/bin/sh\necho "$2:"\necho "  Installed: (none)"\necho "  Candidate: %s"\nsleep 0.2\necho "  Version table:"\n' \
-    "$1" >"$scratch/bin/apt-cache"
+  cat >"$scratch/bin/apt-cache" <<EOF
+#!/bin/sh
+shift
+for package; do
+  printf '%s:\n  Installed: (none)\n  Candidate: %s\n' "\$package" '$1'
+  sleep 0.2
+  printf '  Version table:\n'
+done
+EOF
   chmod 755 "$scratch/bin/apt-cache"
 }
 # require, as the scripts that source it call it.

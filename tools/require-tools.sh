@@ -62,25 +62,31 @@ tool_present() {
 # nor is anything before the first apt-get update.
 unavailable_packages() {
   command -v apt-cache >/dev/null && command -v dpkg >/dev/null || return 0
-  local package architecture native archived foreign policy
+  local package architecture native archived foreign
   native=$(dpkg --print-architecture 2>/dev/null) || return 0
   [ -n "$native" ] || return 0
   foreign=$(dpkg --print-foreign-architectures)
   archived=$(sed -n 's/^Architectures: //p' /var/lib/apt/lists/*Release 2>/dev/null | tr ' ' '\n' | sort -u)
   # No lists yet (apt-get update never ran): nothing can be told.
   [ -n "$archived" ] || return 0
+  local asked=() policy
   for package in "$@"; do
     architecture=${package#*:}
     [ "$architecture" != "$package" ] || architecture=$native
     if ! grep -qxF "$architecture" <<<"$archived"; then
       echo "$package"
     elif [ "$architecture" = "$native" ] || grep -qxF "$architecture" <<<"$foreign"; then
-      # Read whole first: grep -q would leave apt-cache writing to a closed
-      # pipe, and its SIGPIPE, under pipefail, would read as no candidate.
-      policy=$(apt-cache policy "$package" 2>/dev/null) || true
-      grep -q 'Candidate: [^(]' <<<"$policy" || echo "$package"
+      asked+=("$package")
     fi
   done
+  [ ${#asked[@]} -gt 0 ] || return 0
+  # One question for them all: each apt-cache reads the whole archive's lists.
+  policy=$(apt-cache policy "${asked[@]}" 2>/dev/null) || true
+  # A block per package it knows, headed "NAME:" (musl-dev:arm64:).
+  awk -v asked="${asked[*]}" '
+    /^[^ ]/ { name = $0; sub(/:$/, "", name) }
+    $1 == "Candidate:" && $2 != "(none)" { candidate[name] = 1 }
+    END { n = split(asked, names, " "); for (i = 1; i <= n; i++) if (!(names[i] in candidate)) print names[i] }' <<<"$policy"
 }
 
 # A package the configured archive does not have: no command installs it

@@ -52,13 +52,13 @@ worker() { # folder, patches...
       echo "mutants: $(basename "$patch") no longer applies: update it"
       return 2
     fi
-    if ! cmake --build "$folder/build" -j"$(nproc)" --target record-echo "$program" >"$folder/build.log" 2>&1; then
+    if ! cmake --build "$folder/build" -j"$worker_jobs" --target record-echo "$program" >"$folder/build.log" 2>&1; then
       tail -n 20 "$folder/build.log"
       echo "mutants: $(basename "$patch") does not build, so it proves nothing: fix it"
       return 2
     fi
     # Without the canary: a mutant is proved by the tests it names, not by the canary's failing.
-    if ctest --test-dir "$folder/build" -j"$(nproc)" -FA '.*' -R "$tests" >"$folder/test.log" 2>&1; then
+    if ctest --test-dir "$folder/build" -j"$worker_jobs" -FA '.*' -R "$tests" >"$folder/test.log" 2>&1; then
       echo "SURVIVED: ${title_of[$patch]} ($tests passes)"
       survivors=$((survivors + 1))
     else
@@ -77,6 +77,11 @@ workers=$(nproc)
 mapfile -t programs < <(for patch in "${patches[@]}"; do echo "${program_of[$patch]}"; done |
   sort | uniq -c | sort -k1,1nr -k2 | awk '{ print $2 }')
 [ "${#programs[@]}" -ge "$workers" ] || workers=${#programs[@]}
+# The cores shared among the workers' builds and tests, so that together
+# they run no more at once than there are cores (on many cores, as many
+# compilers at once would not fit in memory).
+worker_jobs=$(($(nproc) / workers))
+[ "$worker_jobs" -ge 1 ] || worker_jobs=1
 declare -a load share
 for ((w = 0; w < workers; w++)); do load[w]=0 share[w]=""; done
 for program in "${programs[@]}"; do

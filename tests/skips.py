@@ -3,20 +3,24 @@
 """What a ctest run skipped, read from its JUnit report (--output-junit):
 
   python3 tests/skips.py JUNIT [STATUS]
-      each skipped test with its reason (its last line of output, or the line
-      after GoogleTest's "Skipped"), which ctest shows only with -V; exits
+      the run's verdict in a few lines: how many tests passed, failed, were
+      not run (a fixture they need failed) and were skipped; each reason for
+      a skip once (a test's last line of output, or the line after
+      GoogleTest's "Skipped", which ctest shows only with -V), with how many
+      tests it covers; the tests that failed or did not run, by name. Exits
       with STATUS, ctest's own, so that it can follow ctest in one command.
   python3 tests/skips.py --unexpected JUNIT TESTS_JSON [LABEL...]
       the skipped tests that carry none of the labels expected to skip, from
       ctest's own list of its tests and their labels (--show-only=json-v1);
       exits 1 if there is any. .ci/run uses it."""
 import json
+from collections import Counter
 import sys
 import xml.etree.ElementTree as ElementTree
 
 
 def skipped_cases(junit):
-    return [case for case in ElementTree.parse(junit).iter("testcase") if case.find("skipped") is not None]
+    return [case for case in ElementTree.parse(junit).iter("testcase") if outcome(case) == "skipped"]
 
 
 def reason(case):
@@ -24,15 +28,42 @@ def reason(case):
     for before, after in zip(lines, lines[1:]):
         if before.endswith(": Skipped"):
             return after.strip()
-    return lines[-1].strip() if lines else "(no reason given)"
+    last = lines[-1].strip() if lines else "(no reason given)"
+    # tests/skip.sh's own prefix, which the heading says already.
+    return last.removeprefix("skipped: ")
 
 
-def show_reasons(junit, status):
-    cases = skipped_cases(junit)
-    if cases:
+def outcome(case):
+    """passed, failed, skipped (the test said so), or not run (ctest did not start it)."""
+    if case.find("failure") is not None:
+        return "failed"
+    skipped = case.find("skipped")
+    if skipped is None:
+        return "passed"
+    # ctest's own messages for a test that skipped itself: its skip code, or
+    # its skip expression (GoogleTest's); any other is ctest's reason not to run it.
+    return "skipped" if (skipped.get("message") or "").startswith("SKIP_") else "not run"
+
+
+def plural(count, noun):
+    return f"{count} {noun}" if count == 1 else f"{count} {noun}s"
+
+
+def summary(junit, status):
+    cases = list(ElementTree.parse(junit).iter("testcase"))
+    by_outcome = {kind: [case for case in cases if outcome(case) == kind]
+                  for kind in ("passed", "failed", "not run", "skipped")}
+    reasons = Counter(reason(case) for case in by_outcome["skipped"])
+    if reasons:
         print("Skipped, and why:")
-        for case in cases:
-            print(f"  {case.get('name')}: {reason(case)}")
+        for why, count in sorted(reasons.items(), key=lambda item: (-item[1], item[0])):
+            print(f"  {plural(count, 'test')}: {why}")
+    for kind in ("failed", "not run"):
+        if by_outcome[kind]:
+            print(f"{kind.capitalize()}: " + ", ".join(case.get("name") for case in by_outcome[kind]))
+    verdict = "passed" if status == 0 and not by_outcome["failed"] and not by_outcome["not run"] else "FAILED"
+    counts = ", ".join(f"{len(by_outcome[kind])} {kind}" for kind in by_outcome)
+    print(f"Verdict: {verdict}: {counts}, of {plural(len(cases), 'test')}")
     return status
 
 
@@ -51,4 +82,4 @@ def unexpected(junit, tests_json, expected):
 if __name__ == "__main__":
     if sys.argv[1] == "--unexpected":
         sys.exit(unexpected(sys.argv[2], sys.argv[3], set(sys.argv[4:])))
-    sys.exit(show_reasons(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 0))
+    sys.exit(summary(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 0))

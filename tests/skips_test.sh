@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
 # tests/skips.py, which ends the README's test command: from a JUnit report
-# of ctest's shape, each skipped test with its reason (a script's last line;
-# the line after GoogleTest's "Skipped"), ctest's status kept; and the skips
-# that no expected label covers.
+# of ctest's shape, the verdict with its counts and each reason for a skip
+# once (a script's last line; the line after GoogleTest's "Skipped"), ctest's
+# status kept; and the skips that no expected label covers.
 # Usage: skips_test.sh
 set -euo pipefail
 here=$(dirname "$0")
@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v python3 >/dev/null || { echo "no python3 here (bash tools/require-tools.sh test installs it)"; exit 77; }
 cat >"$scratch/junit.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
-<testsuite name="Linux-c++" tests="3" failures="0" disabled="0" skipped="2">
+<testsuite name="Linux-c++" tests="6" failures="1" disabled="0" skipped="4">
 	<testcase name="terminal.canonical" classname="terminal.canonical" time="0.01" status="notrun">
 		<skipped message="SKIP_RETURN_CODE=77"/>
 		<system-out>no tmux here: the terminal is not tested
@@ -28,18 +28,39 @@ no /dev/full here
 [  SKIPPED ] Faults.FullOutput (0 ms)
 </system-out>
 	</testcase>
+	<testcase name="terminal.ctrl-c" classname="terminal.ctrl-c" time="0.01" status="notrun">
+		<skipped message="SKIP_RETURN_CODE=77"/>
+		<system-out>no tmux here: the terminal is not tested
+</system-out>
+	</testcase>
 	<testcase name="canary" classname="canary" time="0.2" status="run">
 		<system-out>canary: writes the canonical report</system-out>
+	</testcase>
+	<testcase name="windows.canary" classname="windows.canary" time="0.2" status="fail">
+		<failure message=""/>
+		<system-out>canary: the program wrote nothing</system-out>
+	</testcase>
+	<testcase name="windows.end_to_end" classname="windows.end_to_end" time="0" status="notrun">
+		<skipped message="Fixture dependency failed"/>
+		<system-out>Failed test dependencies: windows.canary</system-out>
 	</testcase>
 </testsuite>
 XML
 status=0
 python3 "$here/skips.py" "$scratch/junit.xml" 8 >"$scratch/out" || status=$?
 [ "$status" -eq 8 ] || fail "exited $status, not ctest's 8"
-printf '%s\n' "Skipped, and why:" "  terminal.canonical: no tmux here: the terminal is not tested" \
-  "  Faults.FullOutput: no /dev/full here" | diff - "$scratch/out" || fail "the reasons differ (<: expected)"
+# Each reason once, the commonest first; a test not run for a failed fixture
+# is no skip.
+printf '%s\n' "Skipped, and why:" "  2 tests: no tmux here: the terminal is not tested" \
+  "  1 test: no /dev/full here" "Failed: windows.canary" "Not run: windows.end_to_end" \
+  "Verdict: FAILED: 1 passed, 1 failed, 1 not run, 3 skipped, of 6 tests" |
+  diff - "$scratch/out" || fail "the summary differs (<: expected)"
+python3 "$here/skips.py" "$scratch/junit.xml" 0 | tail -n 1 | grep -qx 'Verdict: FAILED: .*' ||
+  fail "a run with a failed test was not called failed, whatever ctest's status"
 cat >"$scratch/tests.json" <<'JSON'
 {"tests": [{"name": "terminal.canonical", "properties": [{"name": "LABELS", "value": ["terminal"]}]},
+           {"name": "terminal.ctrl-c", "properties": [{"name": "LABELS", "value": ["terminal"]}]},
+           {"name": "windows.end_to_end", "properties": [{"name": "LABELS", "value": ["windows"]}]},
            {"name": "Faults.FullOutput", "properties": [{"name": "LABELS", "value": ["native"]}]},
            {"name": "canary", "properties": []}]}
 JSON

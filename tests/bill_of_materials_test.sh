@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
+# SPDX-License-Identifier: MIT
+# tools/bill-of-materials and tests/spdx_document_test.sh together, on a
+# release of two small files: a .deb that depends on libc6 and a tarball
+# with one component linked in. The document made must pass the check, and
+# with one of NTIA's minimum elements taken out, the check must fail naming
+# the package and the element.
+# Usage: bill_of_materials_test.sh SOURCE_DIR CASE
+#   CASE: complete, no-supplier, no-version, no-dependency, other-version, no-author
+set -euo pipefail
+source_dir=$1 case=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v dpkg-deb >/dev/null || { echo "no dpkg-deb here (apt-get install dpkg)"; exit 77; }
+version=1.0.0 deb=record-echo_1.0.0_amd64.deb tarball=record-echo-1.0.0-linux-x86_64.tar.gz
+dist=$scratch/dist components=$scratch/components
+mkdir -p "$dist" "$components" "$scratch/deb/DEBIAN"
+printf '%s\n' "Package: record-echo" "Version: $version" "Architecture: amd64" \
+  "Maintainer: Ann Example <ann@example.org>" "Depends: libc6 (>= 2.34)" "Description: a test" \
+  >"$scratch/deb/DEBIAN/control"
+dpkg-deb --root-owner-group -b "$scratch/deb" "$dist/$deb" >/dev/null
+printf 'a program\n' | gzip -n >"$dist/$tarball"
+: >"$components/$deb.components"
+printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' musl-dev:amd64 1.2.3-1 "musl libc" MIT copyright \
+  "Reiner Example <reiner@example.org>" /usr/lib/musl/libc.a >"$components/$tarball.components"
+
+document=$dist/record-echo-$version.spdx
+bash "$source_dir/tools/bill-of-materials" "$dist" "$components" "$version" \
+  0123456789abcdef0123456789abcdef01234567 1700000000 "Ann Example <ann@example.org>" >"$scratch/made"
+# Each case takes one element out of the document made.
+case $case in
+  complete) expected="" ;;
+  no-supplier)
+    sed "/^PackageName: $tarball\$/,/^\$/{/^PackageSupplier: /d}" "$scratch/made" >"$document"
+    expected="$tarball: no supplier" ;;
+  no-version)
+    sed '/^PackageName: musl libc$/,/^$/{/^PackageVersion: /d}' "$scratch/made" >"$document"
+    expected="musl libc: no version" ;;
+  no-dependency)
+    sed '/ DEPENDS_ON /d' "$scratch/made" >"$document"
+    expected="libc6: in no relationship" ;;
+  other-version)
+    sed 's/^PackageVersion: 2.34$/PackageVersion: 2.35/' "$scratch/made" >"$document"
+    expected="$deb: no DEPENDS_ON libc6 2.34" ;;
+  no-author)
+    sed '/^Creator: Person: /d' "$scratch/made" >"$document"
+    expected="no Creator names a person or organization" ;;
+  *) fail "no case $case" ;;
+esac
+[ -n "$expected" ] || cp "$scratch/made" "$document"
+(cd "$dist" && sha256sum -- "$deb" "$tarball" "$(basename "$document")" >SHA256SUMS)
+status=0
+bash "$source_dir/tests/spdx_document_test.sh" "$dist" "$version" >"$scratch/out" 2>&1 || status=$?
+if [ -z "$expected" ]; then
+  [ "$status" -eq 0 ] || { cat "$scratch/out" >&2; fail "the document made does not pass its check"; }
+  # Its dependency, as the .deb states it, with the supplier and version.
+  grep -qx 'PackageName: libc6' "$document" || fail "the document names no libc6 for $deb"
+  grep -qx 'PackageVersion: 2.34' "$document" || fail "the document gives libc6 no version 2.34, as $deb's Depends does"
+  grep -qx "PackageSupplier: Person: Reiner Example (reiner@example.org)" "$document" ||
+    fail "the component's supplier is not its Debian package's maintainer"
+else
+  [ "$status" -ne 0 ] || fail "the check passed a document without: $expected"
+  grep -qF "$expected" "$scratch/out" || { cat "$scratch/out" >&2; fail "the check did not say: $expected"; }
+fi
+echo "ok: $case"

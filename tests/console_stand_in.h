@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -55,16 +56,21 @@ class StandInConsole final : public record_echo::ConsoleDevice {
     // What a read leaves of the buffer holds a second half: a reader that
     // takes a unit past those given shows it as U+FFFD.
     std::fill_n(into, capacity, u'\xDC00');
-    if (reads.empty()) reads.emplace_back(u"\x1A\r\n");
-    if (!reads.front()) {
-      reads.erase(reads.begin());
+    if (next_read == reads.size()) reads.emplace_back(u"\x1A\r\n");
+    // Taken in place, by position: a long input of many reads costs in
+    // proportion to its length, as the program's reading of it does.
+    const std::optional<std::u16string>& next = reads[next_read];
+    if (!next) {
+      ++next_read;
       return -1;
     }
-    std::u16string& next = *reads.front();
-    const std::size_t given = std::min(capacity, next.size());
-    std::copy_n(next.begin(), given, into);
-    next.erase(0, given);
-    if (next.empty()) reads.erase(reads.begin());
+    const std::size_t given = std::min(capacity, next->size() - given_of_next);
+    std::copy_n(next->begin() + static_cast<std::ptrdiff_t>(given_of_next), given, into);
+    given_of_next += given;
+    if (given_of_next == next->size()) {
+      ++next_read;
+      given_of_next = 0;
+    }
     return static_cast<long>(given);
   }
 
@@ -84,6 +90,11 @@ class StandInConsole final : public record_echo::ConsoleDevice {
     written.append(units, taken);
     return static_cast<long>(taken);
   }
+
+ private:
+  // The read that the next read gives from, and how much of it is given.
+  std::size_t next_read = 0;
+  std::size_t given_of_next = 0;
 };
 
 // iconv's conversion of valid text; nullopt where iconv refuses it (text that

@@ -32,6 +32,20 @@ expect_file() {
   fi
 }
 
+# With the report going to a file, nothing on the screen says that the
+# program has started: keys typed before Wine's console has the terminal are
+# the terminal's own, echoed and line-edited by it, not the console's. The
+# program writes its first prompt to the file just before its first read, so
+# the prompt there says the console is the program's.
+reading_the_console() {
+  local deadline=$((SECONDS + terminal_deadline_seconds))
+  until [ -s "$scratch/out" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || terminal_waited "the program's first prompt in $scratch/out"
+    sleep "$terminal_poll_seconds"
+  done
+  terminal_expect ''
+}
+
 run=$(terminal_quoted "$wine")
 exe=$(terminal_quoted "$program")
 case $case in
@@ -51,8 +65,7 @@ status=0"
     # Wine's terminal draws a surrogate pair as two marks, so the report goes to
     # a file: the character read from the console must arrive there whole.
     terminal_start "$run $exe >'$scratch/out'"
-    terminal_expect ''
-    sleep 1
+    reading_the_console
     while IFS= read -r answer; do terminal_type "$answer"; done < <(transcript_input name='😀')
     terminal_expect "$(transcript_input name='��')
 status=0"
@@ -74,8 +87,7 @@ status=0"
     esac
     mapfile -t answers < <(transcript_input name="$name")
     terminal_start "$run $exe >'$scratch/out'"
-    terminal_expect ''
-    sleep 1
+    reading_the_console
     spaces=$(printf '%999s' '')
     first=${answers[0]}
     terminal_keys -l "$first$(printf '%*s' $((1000 - ${#first})) '')"
@@ -98,8 +110,7 @@ status=0"
     # is the text before it, and no Ctrl-Z byte reaches the report.
     mapfile -t answers < <(transcript_input)
     terminal_start "stty susp undef; $run $exe >'$scratch/out'"
-    terminal_expect ''
-    sleep 1
+    reading_the_console
     terminal_type "${answers[0]}"
     terminal_keys -l "${answers[1]}"
     terminal_keys C-z Enter
@@ -167,8 +178,7 @@ status=0"
     # alone in the file, prompts and all, with no line feed after them.
     mapfile -t answers < <(transcript_input)
     terminal_start "$run $exe >'$scratch/out'"
-    terminal_expect ''
-    sleep 1
+    reading_the_console
     for answer in "${answers[@]}"; do terminal_type "$answer"; done
     terminal_expect "$(transcript_input)
 status=0"

@@ -19,6 +19,9 @@ case $1 in
     fi
     ;;
   stop)
-    "$2" -k
+    # Stopped is stopped, whether or not a server was left to stop: a run
+    # that repeats its tests (ctest --repeat) stops the server each time.
+    "$2" -k 2>/dev/null || true
+    "$2" -w
     ;;
 esac

@@ -32,19 +32,26 @@ constexpr int kStandardStreams = 3;
 // UTF-16 text, each with its own held characters. Everything else is bytes.
 ConsoleText consoles[kStandardStreams];
 
+// The reader and writer are given the standard streams alone, and no buffer
+// of theirs comes near kMaxTransfer; a console write fails only once the
+// console is gone, which no terminal does to Wine.
 ConsoleText* console_of_stream(int fd) {
+  // WINDOWS_EXCL_BR_LINE: the standard streams alone, see above
   return fd >= 0 && fd < kStandardStreams && consoles[fd].device != nullptr ? &consoles[fd] : nullptr;
 }
 
 long raw_read(int fd, void* into, size_t capacity) {
   if (ConsoleText* const console = console_of_stream(fd)) return console_read(*console, into, capacity);
+  // WINDOWS_EXCL_BR_LINE: kMaxTransfer, see above
   return _read(fd, into, static_cast<unsigned>(capacity < kMaxTransfer ? capacity : kMaxTransfer));
 }
 long raw_write(int fd, const void* data, size_t size) {
   if (ConsoleText* const console = console_of_stream(fd)) {
-    const size_t transfer = size < kMaxTransfer ? size : kMaxTransfer;
+    const size_t transfer = size < kMaxTransfer ? size : kMaxTransfer;  // WINDOWS_EXCL_BR_LINE: see above
+    // WINDOWS_EXCL_BR_LINE: a console write, see above
     return console_write(*console, data, transfer) ? static_cast<long>(transfer) : -1;
   }
+  // WINDOWS_EXCL_BR_LINE: kMaxTransfer, see above
   return _write(fd, data, static_cast<unsigned>(size < kMaxTransfer ? size : kMaxTransfer));
 }
 // Windows has no non-blocking standard streams to wait on.
@@ -52,7 +59,7 @@ bool wait_until_ready(int, bool) { return false; }
 // A console's last character, if a write cut it, goes out before the close.
 int raw_close(int fd) {
   if (ConsoleText* const console = console_of_stream(fd)) {
-    if (!console_finish_write(*console)) return -1;
+    if (!console_finish_write(*console)) return -1;  // WINDOWS_EXCL_BR_LINE: a console write, see above
   }
   return _close(fd);
 }
@@ -95,6 +102,7 @@ bool is_terminal(int fd) { return console_of_stream(fd) != nullptr; }
 
 void give_back_unread(int fd, size_t unread) {
   struct _stat64 status;
+  // WINDOWS_EXCL_BR_LINE: a stream that gave the bytes left unread is open, so _fstat64 does not fail
   if (unread == 0 || _fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return;
   _lseeki64(fd, -static_cast<long long>(unread), SEEK_CUR);
 }

@@ -6,12 +6,13 @@
 # its prompt is on the screen. A shell line after the program shows its exit
 # status, on a line of its own only if the report ended with a line feed.
 # Usage: windows_console_test.sh WINE PROGRAM.exe CASE   (WINEPREFIX set, its
-#        wineserver running), CASE one of those below
+#        wineserver running; RECORD_ECHO_CTRL_EVENT, tests/ctrl_event.c
+#        built, for ctrl-break), CASE one of those below
 #        windows_console_test.sh --list   the cases, one a line (the build
 #        registers a test for each)
 set -eu
 cases=(name outside-the-bmp pair-cut-by-a-read pair-cut-by-a-read-d800 read-ends-after-a-pair cut-pair-then-a-line
-  ctrl-z-after-text not-utf-8 ctrl-z ctrl-c ctrl-c-as-a-key console-in-file-out pipe-in-console-out
+  ctrl-z-after-text not-utf-8 ctrl-z ctrl-c ctrl-break console-closed ctrl-c-as-a-key console-in-file-out pipe-in-console-out
   file-in-console-out read-fails failure-message)
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${cases[@]}"
@@ -153,6 +154,28 @@ status=0"
     terminal_expect "$(transcript_screen -- "${answers[0]}")"
     terminal_keys C-c
     terminal_expect "$(transcript_screen -- "${answers[0]}")status=$((0xC000013A & 0xFF))"
+    ;;
+  ctrl-break | console-closed)
+    # Ctrl-Break, as Windows' console gives it: a thread in the program at
+    # kernel32's CtrlRoutine (tests/ctrl_event.c starts it; Wine's terminal
+    # has no key for it). As with Ctrl-C, the program ends at once, writing
+    # nothing more, with STATUS_CONTROL_C_EXIT. console-closed: the event of
+    # a console window closed, which the program leaves to the system's own
+    # handler: that ends it too, writing nothing more, with its own status
+    # (Wine's, 0). The program runs under a name of its own, which no case
+    # run beside it has.
+    : "${RECORD_ECHO_CTRL_EVENT:?set RECORD_ECHO_CTRL_EVENT to tests/ctrl_event.c built}"
+    event=break status=$((0xC000013A & 0xFF))
+    [ "$case" = ctrl-break ] || event=close status=0
+    mapfile -t answers < <(transcript_input)
+    own_name=record-echo-$case-$$.exe
+    cp "$program" "$scratch/$own_name"
+    terminal_start "$run $(terminal_quoted "$scratch/$own_name")"
+    terminal_expect "$(transcript_screen --)"
+    terminal_type "${answers[0]}"
+    terminal_expect "$(transcript_screen -- "${answers[0]}")"
+    "$wine" "$RECORD_ECHO_CTRL_EVENT" "$own_name" "$event"
+    terminal_expect "$(transcript_screen -- "${answers[0]}")status=$status"
     ;;
   ctrl-c-as-a-key)
     # Ctrl-C given to the console as a key, as a console window gives it:

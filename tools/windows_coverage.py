@@ -90,7 +90,8 @@ def main(source_dir):
     for place in missed:
         print(place)
     if missed:
-        print(f"windows-coverage: {len(missed)} places of the code only Windows compiles that no case takes: "
+        places = "1 place" if len(missed) == 1 else f"{len(missed)} places"
+        print(f"windows-coverage: {places} of the code only Windows compiles that no case takes: "
               "take them with a case, or excuse them where they stand (WINDOWS_EXCL_BR_LINE or "
               "WINDOWS_EXCL_LINE, with the reason)", file=sys.stderr)
         return 1

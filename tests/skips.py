@@ -7,8 +7,9 @@
       not run (a fixture they need failed) and were skipped; each reason for
       a skip once (a test's last line of output, or the line after
       GoogleTest's "Skipped", which ctest shows only with -V), with how many
-      tests it covers; the tests that failed or did not run, by name. Exits
-      with STATUS, ctest's own, so that it can follow ctest in one command.
+      tests it covers; what the first few failed tests wrote, and the tests
+      that failed or did not run, by name. Exits with STATUS, ctest's own,
+      so that it can follow ctest in one command.
   python3 tests/skips.py --unexpected JUNIT TESTS_JSON [LABEL...]
       the skipped tests that carry none of the labels expected to skip, from
       ctest's own list of its tests and their labels (--show-only=json-v1);
@@ -17,6 +18,10 @@ import json
 from collections import Counter
 import sys
 import xml.etree.ElementTree as ElementTree
+
+# One fault often fails many tests alike: the first few say what it is.
+SHOWN_FAILED_TESTS = 3
+SHOWN_LINES_PER_TEST = 80
 
 
 def skipped_cases(junit):
@@ -49,10 +54,26 @@ def plural(count, noun):
     return f"{count} {noun}" if count == 1 else f"{count} {noun}s"
 
 
+def show_output(case):
+    name = case.get("name")
+    lines = (case.findtext("system-out") or "").splitlines()
+    print(f"---- {name} wrote:")
+    for line in lines[:SHOWN_LINES_PER_TEST]:
+        print(line)
+    if len(lines) > SHOWN_LINES_PER_TEST:
+        print(f"---- ({len(lines) - SHOWN_LINES_PER_TEST} more lines: "
+              f"ctest -R '^{name}$' --output-on-failure shows them all)")
+
+
 def summary(junit, status):
     cases = list(ElementTree.parse(junit).iter("testcase"))
     by_outcome = {kind: [case for case in cases if outcome(case) == kind]
                   for kind in ("passed", "failed", "not run", "skipped")}
+    for case in by_outcome["failed"][:SHOWN_FAILED_TESTS]:
+        show_output(case)
+    hidden = len(by_outcome["failed"]) - SHOWN_FAILED_TESTS
+    if hidden > 0:
+        print(f"---- and {plural(hidden, 'more failed test')}, whose output ctest --output-on-failure shows")
     reasons = Counter(reason(case) for case in by_outcome["skipped"])
     if reasons:
         print("Skipped, and why:")

@@ -49,14 +49,30 @@ XML
 status=0
 python3 "$here/skips.py" "$scratch/junit.xml" 8 >"$scratch/out" || status=$?
 [ "$status" -eq 8 ] || fail "exited $status, not ctest's 8"
-# Each reason once, the commonest first; a test not run for a failed fixture
-# is no skip.
-printf '%s\n' "Skipped, and why:" "  2 tests: no tmux here: the terminal is not tested" \
+# What the failed test wrote; each reason once, the commonest first; a test
+# not run for a failed fixture is no skip.
+printf '%s\n' "---- windows.canary wrote:" "canary: the program wrote nothing" "Skipped, and why:" "  2 tests: no tmux here: the terminal is not tested" \
   "  1 test: no /dev/full here" "Failed: windows.canary" "Not run: windows.end_to_end" \
   "Verdict: FAILED: 1 passed, 1 failed, 1 not run, 3 skipped, of 6 tests" |
   diff - "$scratch/out" || fail "the summary differs (<: expected)"
 python3 "$here/skips.py" "$scratch/junit.xml" 0 | tail -n 1 | grep -qx 'Verdict: FAILED: .*' ||
   fail "a run with a failed test was not called failed, whatever ctest's status"
+# A fault that fails many tests shows the first few, each cut short.
+{
+  echo '<testsuite>'
+  for test in 1 2 3 4 5; do
+    printf '%s' "<testcase name=\"t$test\" status=\"fail\"><failure message=\"\"/><system-out>"
+    seq -f "t$test line %g" 200
+    echo '</system-out></testcase>'
+  done
+  echo '</testsuite>'
+} >"$scratch/many.xml"
+python3 "$here/skips.py" "$scratch/many.xml" 8 >"$scratch/out" || true
+for shown in "---- t3 wrote:" "t3 line 80" "---- (120 more lines: ctest -R '^t3\$' --output-on-failure shows them all)" \
+  "---- and 2 more failed tests, whose output ctest --output-on-failure shows"; do
+  grep -qxF -- "$shown" "$scratch/out" || fail "the run of five failed tests does not show: $shown"
+done
+if grep -qE '^(t3 line 81|---- t4 wrote:)$' "$scratch/out"; then fail "more than the first 3 tests or 80 lines shown"; fi
 cat >"$scratch/tests.json" <<'JSON'
 {"tests": [{"name": "terminal.canonical", "properties": [{"name": "LABELS", "value": ["terminal"]}]},
            {"name": "terminal.ctrl-c", "properties": [{"name": "LABELS", "value": ["terminal"]}]},

@@ -8,8 +8,8 @@
 // N a test instead.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -39,9 +39,8 @@ class FirstFailuresPrinter final : public testing::TestEventListener {
   }
   void OnTestEnd(const testing::TestInfo& test) override {
     if (failures_ > shown_) {
-      std::printf("(and %d more failed checks in this test, not shown: RECORD_ECHO_SHOWN_FAILURES=N shows N)\n",
-                  failures_ - shown_);
-      std::fflush(stdout);
+      std::cout << "(and " << failures_ - shown_
+                << " more failed checks in this test, not shown: RECORD_ECHO_SHOWN_FAILURES=N shows N)" << std::endl;
     }
     printer_->OnTestEnd(test);
   }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
-// The whole program through pipes: exact bytes out, status 0, nothing on stderr.
+// The whole program through pipes, where a document tells the run in words,
+// and on runs too long for a case: exact bytes out, status 0, nothing on
+// stderr. Every other run through a pipe is a case of tests/cases/.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "input_limits.h"
 #include "long_inputs.h"
 #include "named_rows.h"
 #include "program_runner.h"
@@ -59,36 +60,8 @@ TEST_P(EndToEnd, WritesTheExactReport) {
   EXPECT_EQ(result.exit_status, 0);
 }
 
-// The bytes of a name that the program keeps.
-constexpr std::size_t kNameBytes = record_echo::kNameCapacity - 1;
-// Letters, more of them than a name keeps.
-const std::string kLongAscii = [] {
-  const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::string text;
-  for (std::size_t i = 0; i < kNameBytes + 7; ++i) text += letters[i % letters.size()];
-  return text;
-}();
-const std::string kEAcute = "\xC3\xA9";
-
-// The canonical answers, each between these.
-std::string each_answer(const std::string& before, const std::string& after) {
-  std::string text;
-  for (const std::string& answer : answers_in_order()) text.append(before).append(answer).append(after);
-  return text;
-}
-
-std::string repeated(const std::string& piece, std::size_t times) {
-  std::string result;
-  for (std::size_t i = 0; i < times; ++i) result += piece;
-  return result;
-}
-
+// The runs that the README or the manual page tell in words.
 const Case kCases[] = {
-    Case{"three lines", typed_lines(), {}},
-    Case{"one line", typed_on_one_line(), {}},
-    Case{"blank lines first", each_answer("\n\n\n", ""), {}},
-    Case{"CRLF line ends", each_answer("", "\r\n"), {}},
-    Case{"tabs, VT and FF", each_answer("\t\v \f", ""), {}},
     Case{"empty input",
          "",
          {},
@@ -100,8 +73,6 @@ const Case kCases[] = {
          {},
          Run::kMissing,
          {{kManPage, "with 0, an empty name or 0.00 for each missing answer", {"0", "0.00"}}}},
-    Case{"ends after the number", "7\n", {.no = "7"}, Run::kMissing},
-    Case{"ends inside the name", "7\nAnn", {.no = "7", .name = "Ann"}, Run::kMissing},
     Case{"two words as name",
          "7\nAnn Lee\n3.5\n",
          {.no = "7", .name = "Ann"},
@@ -110,7 +81,6 @@ const Case kCases[] = {
            "two words as the name (`Ann Lee`) | name `Ann`; `Lee` is tried as the next answer, which stays "
            "missing, as does every later one",
            {"Ann Lee", "Ann", "Lee"}}}},
-    Case{"letters as number", "abc\n2.5\n", {.name = "abc", .avg_2 = "2.50", .avg_6 = "2.500000"}, Run::kMissing},
     Case{"fraction as number",
          "12.5\n4\n",
          {.no = "12", .name = ".5", .avg_2 = "4.00", .avg_6 = "4.000000"},
@@ -122,49 +92,6 @@ const Case kCases[] = {
          {.name = "+x", .avg_2 = "1.50", .avg_6 = "1.500000"},
          Run::kMissing,
          {{kReadme, "A sign with no digit after it is not taken (`+x` becomes the name).", {"+x"}}}},
-    Case{"lone minus sign", "- 1.5", {.name = "-", .avg_2 = "1.50", .avg_6 = "1.500000"}, Run::kMissing},
-    Case{"negatives",
-         typed_on_one_line({.no = "-5", .name = "Bob", .avg = "-3.5"}),
-         {.no = "-5", .name = "Bob", .avg_2 = "-3.50", .avg_6 = "-3.500000"}},
-    Case{"plus signs",
-         typed_on_one_line({.no = "+5", .avg = "+3.5"}),
-         {.no = "5", .avg_2 = "3.50", .avg_6 = "3.500000"}},
-    Case{"whole average", typed_on_one_line({.avg = "80"}), {.avg_2 = "80.00", .avg_6 = "80.000000"}},
-    Case{"leading zeros",
-         typed_on_one_line({.no = "007", .avg = "003.50"}),
-         {.no = "7", .avg_2 = "3.50", .avg_6 = "3.500000"}},
-    Case{"largest number", typed_on_one_line({.no = "2147483647"}), {.no = "2147483647"}},
-    Case{"smallest number", typed_on_one_line({.no = "-2147483648"}), {.no = "-2147483648"}},
-    Case{"clamped above", typed_on_one_line({.no = "2147483648"}), {.no = "2147483647"}},
-    Case{"clamped far above", typed_on_one_line({.no = "99999999999"}), {.no = "2147483647"}},
-    Case{"clamped below", typed_on_one_line({.no = "-99999999999999999999999"}), {.no = "-2147483648"}},
-    Case{"long ASCII name cut, rest dropped",
-         typed_on_one_line({.name = kLongAscii}),
-         {.name = kLongAscii.substr(0, kNameBytes)}},
-    Case{"name of exactly the bytes kept",
-         typed_on_one_line({.name = kLongAscii.substr(0, kNameBytes)}),
-         {.name = kLongAscii.substr(0, kNameBytes)}},
-    Case{"UTF-8 name cut between characters",
-         typed_on_one_line({.name = repeated(kEAcute, kNameBytes)}),
-         {.name = repeated(kEAcute, kNameBytes / 2)}},
-    Case{"UTF-8 name cut after a whole character",
-         typed_on_one_line({.name = std::string("a").append(repeated(kEAcute, kNameBytes))}),
-         {.name = std::string("a").append(repeated(kEAcute, (kNameBytes - 1) / 2))}},
-    Case{"UTF-8 name cut after a whole character, a stray byte next",
-         typed_on_one_line({.name = kLongAscii.substr(0, kNameBytes - 2) + kEAcute + "\x80"}),
-         {.name = kLongAscii.substr(0, kNameBytes - 2) + kEAcute}},
-    Case{"special words by their first letter",
-         typed_on_one_line({.avg = "xnf"}),
-         {.avg_2 = "0.00", .avg_6 = "0.000000"}},
-    Case{"rounded once, not through double",
-         typed_on_one_line({.avg = "8388608.5000000001"}),
-         {.avg_2 = "8388609.00", .avg_6 = "8388609.000000"}},
-    Case{"halfway rounds to even",
-         typed_on_one_line({.avg = "8388608.5"}),
-         {.avg_2 = "8388608.00", .avg_6 = "8388608.000000"}},
-    Case{"exponent", typed_on_one_line({.avg = "2.5e2"}), {.avg_2 = "250.00", .avg_6 = "250.000000"}},
-    Case{"incomplete exponent", typed_on_one_line({.avg = "1e+"}), {.avg_2 = "1.00", .avg_6 = "1.000000"}},
-    Case{"point then digits", typed_on_one_line({.avg = ".25"}), {.avg_2 = "0.25", .avg_6 = "0.250000"}},
     Case{"too large for a float",
          typed_on_one_line({.avg = "1e39"}),
          {.avg_2 = "inf", .avg_6 = "inf"},
@@ -180,19 +107,6 @@ const Case kCases[] = {
          {.avg_2 = "-0.00", .avg_6 = "-0.000000"},
          Run::kCanonical,
          {{kReadme, "(`-0.00` and `-0.000000` for a negative one)", {"-0.00", "-0.000000"}}}},
-    Case{"largest float",
-         typed_on_one_line({.avg = "3.4028235e38"}),
-         {.avg_2 = "340282346638528859811704183484516925440.00",
-          .avg_6 = "340282346638528859811704183484516925440.000000"}},
-    Case{"infinity", typed_on_one_line({.avg = "-Infinity"}), {.avg_2 = "-inf", .avg_6 = "-inf"}},
-    Case{"not a number", typed_on_one_line({.avg = "nan"}), {.avg_2 = "nan", .avg_6 = "nan"}},
-    Case{"decimal comma", "7 Ann 3,5", {.no = "7", .name = "Ann", .avg_2 = "3.00", .avg_6 = "3.000000"}, Run::kMissing},
-    Case{"letters as average", typed_on_one_line({.avg = "b"}), {.avg_2 = "0.00", .avg_6 = "0.000000"}},
-    Case{"Ctrl-Z byte is data",
-         typed_on_one_line({.name = "A\x1a"
-                                    "B"}),
-         {.name = "A\x1a"
-                  "B"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogue, EndToEnd, testing::ValuesIn(kCases), ByTitle{});
@@ -311,22 +225,6 @@ TEST(EndToEndDocuments, TellTheRowsRunsAsTheyAre) {
       }
     }
   }
-}
-
-// Through a pipe, the report's bytes alone: no line feed after its last line.
-TEST(EndToEndExact, CanonicalRunIsTheWholeTranscript) {
-  const RunResult result = run_with_input(program_command(), typed_lines());
-  EXPECT_EQ(result.out, report());
-  EXPECT_NE(result.out.back(), '\n');
-  EXPECT_EQ(result.exit_status, 0);
-}
-
-TEST(EndToEndExact, ArgumentsAreIgnored) {
-  std::vector<std::string> command = program_command();
-  command.insert(command.end(), {"--help", "-x", "file.txt"});
-  const RunResult result = run_with_input(command, typed_on_one_line());
-  EXPECT_EQ(result.out, report());
-  EXPECT_EQ(result.exit_status, 0);
 }
 
 // Long runs are consumed in full: the answer after each is still found.

@@ -1,0 +1,176 @@
+# SPDX-FileCopyrightText: The record-echo authors
+# SPDX-License-Identifier: MIT
+"""The whole-program cases, tests/cases/*.t, run by cram (python3-cram):
+
+  python3 tests/cases.py PROGRAM [CASE...]            run them (all by default)
+  python3 tests/cases.py --update PROGRAM [CASE...]   rewrite what they expect
+
+Each case is a cram test: a command after "  $ ", what it writes after it,
+and its status as "[N]" when not 0. In a case, `record-echo` is PROGRAM
+(or, as for the other tests, RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND), whose
+standard error comes after its standard output, each line marked
+"[stderr] ". NAME_CAPACITY, NAME_BYTES and READ_AHEAD_KIB are the program's
+figures (src/input_limits.h), PLATFORM is linux or windows.
+
+What cram itself does not: a trailing space is written \\x20 with cram's
+" (esc)", and an empty line as " (esc)" alone, so that no editor takes
+them; a difference names its file and line; a fault that breaks many cases
+shows the first few differences in full and counts the rest; --update
+rewrites only the outputs that differ, keeping every command, comment, and
+(re) or (glob) line that still matches. Exits 0, 1 if any case differs, or
+77 if every case given skipped itself (exit 80 in a case, cram's skip)."""
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+try:
+    import cram
+except ImportError:  # Debian's python3-cram is the system Python's.
+    sys.path.append("/usr/lib/python3/dist-packages")
+    try:
+        import cram
+    except ImportError:
+        print("no cram here (apt-get install python3-cram)")
+        sys.exit(77)
+import cram._diff
+import cram._test
+
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SHOWN_DIFFERENCES = 3
+ESC = b" (esc)\n"
+NO_EOL = b" (no-eol)\n"
+
+# cram escapes a line with a control byte; a trailing space it leaves as it is.
+_cram_needescape, _cram_escape = cram._test._needescape, cram._test._escape
+
+
+def _escape(line):
+    body = _cram_escape(line)[: -len(ESC)] if _cram_needescape(line) else line[:-1]
+    tail = NO_EOL[:-1] if body.endswith(NO_EOL[:-1]) else b""
+    body = re.sub(rb" +$", lambda spaces: b"\\x20" * len(spaces.group(0)), body[: len(body) - len(tail)])
+    return body + tail + ESC
+
+
+def _needescape(line):
+    # An empty line too: cram would write it as its indent alone.
+    return _cram_needescape(line) or line == b"\n" or re.search(rb" (\n| \(no-eol\)\n)$", line)
+
+
+cram._test._needescape, cram._test._escape = _needescape, _escape
+
+
+def figures():
+    """The program's figures, each a line `inline constexpr size_t NAME = NUMBER;`."""
+    with open(os.path.join(SOURCE_DIR, "src", "input_limits.h"), encoding="utf-8") as header:
+        found = dict(re.findall(r"inline constexpr size_t k(\w+) = (\d+);", header.read()))
+    capacity = int(found["NameCapacity"])
+    return {"NAME_CAPACITY": str(capacity), "NAME_BYTES": str(capacity - 1),
+            "READ_AHEAD_KIB": found["ReadAheadKiB"]}
+
+
+SHIM = """#!/bin/sh
+err=$(mktemp) || exit 125
+{launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@" 2>"$err"
+status=$?
+sed 's/^/[stderr] /' "$err" >&2
+rm -f "$err"
+exit $status
+"""
+
+
+def shim_folder(scratch, program):
+    folder = os.path.join(scratch, "bin")
+    os.mkdir(folder)
+    launcher = os.environ.get("RECORD_ECHO_LAUNCHER", "")
+    path = os.path.join(folder, "record-echo")
+    with open(path, "w", encoding="utf-8") as shim:
+        shim.write(SHIM.format(launcher=f'"{launcher}" ' if launcher else ""))
+    os.chmod(path, 0o755)
+    return folder
+
+
+def hunks(expected, got):
+    matcher = cram._diff._SequenceMatcher(None, expected, got, matchers=[cram._diff.esc, cram._diff.glob,
+                                                                          cram._diff.regex])
+    return matcher
+
+
+def merged(expected, got):
+    """The case with what it now writes, where that differs, and all else as it stands."""
+    lines = []
+    for tag, i1, i2, j1, j2 in hunks(expected, got).get_opcodes():
+        lines += expected[i1:i2] if tag == "equal" else got[j1:j2]
+    return lines
+
+
+def differences(name, expected, got):
+    """Each difference, as its file and line and the lines around it."""
+    for group in hunks(expected, got).get_grouped_opcodes(2):
+        first = next(op for op in group if op[0] != "equal")
+        shown = [f"{name}:{first[1] + 1}: the case writes otherwise (-: expected, +: written)"]
+        for tag, i1, i2, j1, j2 in group:
+            if tag == "equal":
+                shown += ["  " + line.decode("utf-8", "replace").rstrip("\n") for line in expected[i1:i2]]
+                continue
+            shown += ["- " + line.decode("utf-8", "replace").rstrip("\n") for line in expected[i1:i2]]
+            shown += ["+ " + line.decode("utf-8", "replace").rstrip("\n") for line in got[j1:j2]]
+        yield "\n".join(shown)
+
+
+def main(arguments):
+    update = arguments[:1] == ["--update"]
+    arguments = arguments[1:] if update else arguments
+    if not arguments:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.environ.get("RECORD_ECHO_COMMAND") or arguments[0]
+    cases = arguments[1:] or sorted(
+        os.path.join(SOURCE_DIR, "tests", "cases", name)
+        for name in os.listdir(os.path.join(SOURCE_DIR, "tests", "cases")) if name.endswith(".t"))
+    scratch = tempfile.mkdtemp(prefix="record-echo-cases.")
+    # A case of the tree named from its root, as the tests name every other
+    # file; one given by a relative path, as it was given.
+    names = [os.path.relpath(case, SOURCE_DIR)
+             if os.path.isabs(case) and case.startswith(SOURCE_DIR + os.sep) else case for case in cases]
+    cases = [os.path.abspath(case) for case in cases]
+    found, skipped, rewritten = [], 0, []
+    try:
+        env = dict(os.environ, **figures(), RECORD_ECHO_CASE_PROGRAM=os.path.abspath(program),
+                   PLATFORM="windows" if program.endswith(".exe") else "linux")
+        env["PATH"] = shim_folder(scratch, program) + os.pathsep + env["PATH"]
+        for case, name in zip(cases, names):
+            work = tempfile.mkdtemp(dir=scratch)
+            os.chdir(work)
+            expected, got, _ = cram._test.testfile(case, shell="/bin/bash", env=env,
+                                                   testname=name.encode())
+            os.chdir(scratch)
+            if got is None:
+                skipped += 1
+                continue
+            found += list(differences(name, expected, got))
+            if update and merged(expected, got) != expected:
+                with open(case, "wb") as file:
+                    file.writelines(merged(expected, got))
+                rewritten.append(name)
+    finally:
+        os.chdir(SOURCE_DIR)
+        shutil.rmtree(scratch, ignore_errors=True)
+    if update:
+        print("rewritten: " + (", ".join(rewritten) if rewritten else "none"))
+        return 0
+    for shown in found[:SHOWN_DIFFERENCES]:
+        print(shown)
+    if len(found) > SHOWN_DIFFERENCES:
+        print(f"... and {len(found) - SHOWN_DIFFERENCES} more differences, not shown")
+    if found:
+        noun = "difference" if len(found) == 1 else "differences"
+        print(f"{len(found)} {noun}; if the program is right, the update block of docs/contributing.md "
+              "(python3 tests/cases.py --update PROGRAM) rewrites what the cases expect")
+        return 1
+    return 77 if skipped == len(cases) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

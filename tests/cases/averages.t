@@ -1,0 +1,153 @@
+The average, read as a float: in two decimals in the labelled block, six in
+the summary. A whole number:
+
+  $ printf '7 Ann 80' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 80.00\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 80.000000\x20 (no-eol) (esc)
+
+Special words by their first letter alone are no number:
+
+  $ printf '7 Ann xnf' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 0.00\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 0.000000\x20 (no-eol) (esc)
+
+Rounded once to a float, not through a double, and halfway to even:
+
+  $ printf '7 Ann 8388608.5000000001' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 8388609.00\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 8388609.000000\x20 (no-eol) (esc)
+  $ printf '7 Ann 8388608.5' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 8388608.00\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 8388608.000000\x20 (no-eol) (esc)
+
+An exponent, and an incomplete one, which ends the number before it:
+
+  $ printf '7 Ann 2.5e2' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 250.00\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 250.000000\x20 (no-eol) (esc)
+  $ printf '7 Ann 1e+' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 1.00\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 1.000000\x20 (no-eol) (esc)
+
+A point, then digits:
+
+  $ printf '7 Ann .25' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 0.25\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 0.250000\x20 (no-eol) (esc)
+
+The largest float, infinity and not a number:
+
+  $ printf '7 Ann 3.4028235e38' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 340282346638528859811704183484516925440.00\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 340282346638528859811704183484516925440.000000\x20 (no-eol) (esc)
+  $ printf '7 Ann -Infinity' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg -inf\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ -inf\x20 (no-eol) (esc)
+  $ printf '7 Ann nan' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg nan\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ nan\x20 (no-eol) (esc)
+
+Letters are no average:
+
+  $ printf '7 Ann b' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 0.00\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 0.000000\x20 (no-eol) (esc)

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
+# SPDX-License-Identifier: MIT
+# tests/cases.py on cases of its own, against a stand-in program that
+# writes its arguments: a case that holds passes; a difference names its
+# file and line; a fault that breaks many cases shows the first few alone;
+# --update rewrites the outputs that differ, trailing spaces and empty
+# lines made visible, and keeps the commands and every line that matched
+# by a (re) or (glob); a case that exits 80 is a skip.
+# Usage: cases_runner_test.sh
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+python3 -c 'import cram' 2>/dev/null || /usr/bin/python3 -c 'import cram' 2>/dev/null ||
+  { echo "no cram here (apt-get install python3-cram)"; exit 77; }
+cd "$scratch"
+# Writes its arguments, a line each, and then "err" on standard error.
+printf '#!/bin/sh\nprintf "%%s\\n" "$@"\necho err >&2\n' >program
+chmod +x program
+runs() { python3 "$here/cases.py" "$@" >out 2>&1; }
+
+cat >holds.t <<'EOF'
+Prose, then the command and what it writes:
+
+  $ record-echo "a b " "" last
+  a b\x20 (esc)
+   (esc)
+  last
+  [stderr] err
+  $ record-echo "$NAME_BYTES" | head -n 1
+  [0-9]+ (re)
+  [stderr] err
+EOF
+runs "$scratch/program" holds.t || { cat out >&2; fail "a case that holds failed"; }
+
+# The same case, written before the program's second line: the rewrite
+# keeps the prose, the commands and the (re) line, and writes the rest.
+sed -e '/^   (esc)$/d' -e 's/^  last$/  first/' holds.t >changed.t
+status=0
+runs "$scratch/program" changed.t || status=$?
+[ "$status" -eq 1 ] || fail "a case that differs: status $status, not 1"
+grep -qx 'changed.t:5: the case writes otherwise (-: expected, +: written)' out ||
+  { cat out >&2; fail "the difference does not name changed.t and its line 5"; }
+if ! grep -qx -- '-   first' out || ! grep -qx -- '+   last' out; then cat out >&2; fail "the difference is not shown"; fi
+runs --update "$scratch/program" changed.t
+cmp -s holds.t changed.t || { diff holds.t changed.t >&2; fail "--update did not give back the case as it holds (<)"; }
+
+# Five cases broken alike: the first three shown, the rest counted.
+for n in 1 2 3 4 5; do printf '  $ record-echo %s\n  nothing\n' "$n" >"many-$n.t"; done
+runs "$scratch/program" many-*.t || true
+[ "$(grep -c 'the case writes otherwise' out)" -eq 3 ] || { cat out >&2; fail "not the first 3 differences alone"; }
+grep -qx '... and 2 more differences, not shown' out || { cat out >&2; fail "the hidden differences are not counted"; }
+
+printf '  $ exit 80\n' >skipped.t
+status=0
+runs "$scratch/program" skipped.t || status=$?
+[ "$status" -eq 77 ] || fail "a case that exits 80: status $status, not 77 (a skip)"
+echo "ok: cases runner"

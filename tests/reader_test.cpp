@@ -12,6 +12,7 @@
 
 #include "conversions.h"
 #include "dialogue.h"
+#include "name_lengths.h"
 #include "writer.h"
 
 namespace record_echo {
@@ -67,15 +68,17 @@ TEST(Reader, UntiedReadsTheSame) {
 }
 
 TEST(Reader, SmallRefillsLoseNothing) {
-  // Fifteen two-byte characters: a name longer than the bytes kept.
-  std::string e_acutes;
-  for (int i = 0; i < 15; ++i) e_acutes += "\xC3\xA9";
+  using record_echo_test::e_acutes;
+  using record_echo_test::kNameBytes;
+  using record_echo_test::letters;
   const std::string inputs[] = {
       "7\nAnn\n3.5\n",
       "+x -infinity 1e+5",
-      "-2147483649 abcdefghijklmnopqrstuvwxyz0123456789 -.5e-3x",
+      // A word longer than the bytes kept.
+      "-2147483649 " + letters(kNameBytes + 7) + " -.5e-3x",
       "12.5 4e",
-      "  \t\n\n  +8 " + e_acutes + " InFiNiTy",
+      // Two-byte characters, more of them than the bytes kept.
+      "  \t\n\n  +8 " + e_acutes(kNameBytes / 2 + 1) + " InFiNiTy",
       "0 a 0.0000000000000000000000000000000000000000001e+40",
       "1 a 123456789012345678901234567890.123456789e-20",
       "9 b nan(1)",
@@ -85,8 +88,8 @@ TEST(Reader, SmallRefillsLoseNothing) {
       std::string(150, ' ') + "7" + std::string(70, '\n') + "Ann" + std::string(90, '\t') + "3.5",
       std::string("1") + std::string(150, '0') + " " + std::string(100, 'w') + "\xC3\xA9 " + "0." +
           std::string(130, '0') + "1" + std::string(140, '3') + "e" + std::string(80, '0') + "5",
-      std::string("-") + std::string(70, '0') + "12" + std::string(200, '9') + " " + std::string(29, 'n') + " " +
-          std::string(125, '4') + "." + std::string(66, '0') + "7e-1x",
+      std::string("-") + std::string(70, '0') + "12" + std::string(200, '9') + " " + std::string(kNameBytes, 'n') +
+          " " + std::string(125, '4') + "." + std::string(66, '0') + "7e-1x",
   };
   for (const std::string& input : inputs) {
     const std::string expected = report_from_memory(input);

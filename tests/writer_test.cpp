@@ -13,12 +13,16 @@
 #include <string>
 
 #include "dialogue.h"
+#include "name_lengths.h"
 
 namespace record_echo {
 namespace {
 
 constexpr std::size_t kReportCapacity = 1024;
-const std::string kInput = "-2147483648 abcdefghijklmnopqrstuvwxyz0123 3.4028235e38";
+// The widest report: the longest number, a name cut at its capacity, the
+// largest float.
+const std::string kInput =
+    "-2147483648 " + record_echo_test::letters(record_echo_test::kNameBytes + 1) + " 3.4028235e38";
 
 std::string report_in_memory() {
   Record record;

@@ -1,15 +1,17 @@
 # SPDX-FileCopyrightText: The record-echo authors
 # SPDX-License-Identifier: MIT
-"""The whole-program cases, tests/cases/*.t, run by cram (python3-cram):
+"""The whole-program cases, tests/cases/*.t, run by cram (python3-cram), and
+tests/cases/native/*.t, which need the program as built here, on this
+machine's kernel (ctest's label native):
 
   python3 tests/cases.py PROGRAM [CASE...]            run them (all by default)
   python3 tests/cases.py --update PROGRAM [CASE...]   rewrite what they expect
 
-Each case is a cram test: a command after "  $ ", what it writes after it,
-and its status as "[N]" when not 0. In a case, `record-echo` is PROGRAM
-(or, as for the other tests, RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND), whose
-standard error comes after its standard output, each line marked
-"[stderr] ". NAME_CAPACITY, NAME_BYTES and READ_AHEAD_KIB are the program's
+Each case is a cram test: a command after "  $ ", what it writes after it
+(standard output and standard error as they come, as on a terminal; a case
+that tells them apart redirects one), and its status as "[N]" when not 0.
+In a case, `record-echo` is PROGRAM (or, as for the other tests,
+RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND). NAME_CAPACITY, NAME_BYTES and READ_AHEAD_KIB are the program's
 figures (src/input_limits.h), PLATFORM is linux or windows.
 
 What cram itself does not: a trailing space is written \\x20 with cram's
@@ -19,6 +21,7 @@ shows the first few differences in full and counts the rest; --update
 rewrites only the outputs that differ, keeping every command, comment, and
 (re) or (glob) line that still matches. Exits 0, 1 if any case differs, or
 77 if every case given skipped itself (exit 80 in a case, cram's skip)."""
+import glob
 import os
 import re
 import shutil
@@ -71,12 +74,7 @@ def figures():
 
 
 SHIM = """#!/bin/sh
-err=$(mktemp) || exit 125
-{launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@" 2>"$err"
-status=$?
-sed 's/^/[stderr] /' "$err" >&2
-rm -f "$err"
-exit $status
+exec {launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@"
 """
 
 
@@ -126,9 +124,7 @@ def main(arguments):
         print(__doc__, file=sys.stderr)
         return 2
     program = os.environ.get("RECORD_ECHO_COMMAND") or arguments[0]
-    cases = arguments[1:] or sorted(
-        os.path.join(SOURCE_DIR, "tests", "cases", name)
-        for name in os.listdir(os.path.join(SOURCE_DIR, "tests", "cases")) if name.endswith(".t"))
+    cases = arguments[1:] or sorted(glob.glob(os.path.join(SOURCE_DIR, "tests", "cases", "**", "*.t"), recursive=True))
     scratch = tempfile.mkdtemp(prefix="record-echo-cases.")
     # A case of the tree named from its root, as the tests name every other
     # file; one given by a relative path, as it was given.

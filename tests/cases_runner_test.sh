@@ -28,10 +28,9 @@ Prose, then the command and what it writes:
   a b\x20 (esc)
    (esc)
   last
-  [stderr] err
-  $ record-echo "$NAME_BYTES" | head -n 1
+  err
+  $ record-echo "$NAME_BYTES" 2> /dev/null
   [0-9]+ (re)
-  [stderr] err
 EOF
 runs "$scratch/program" holds.t || { cat out >&2; fail "a case that holds failed"; }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // A reader gone before the program writes: a fault that a shell, and so a
 // case, sets up only with a race. The other faults are cases:
-// tests/cases/faults*.t.
+// tests/cases/native/.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>

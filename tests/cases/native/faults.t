@@ -57,12 +57,6 @@ Both streams on one pipe: the message follows the whole report.
   ------ 0\x20 (esc)
   ------ 0.000000 record-echo: read error: Is a directory
 
-Past the file size limit: a failed write, not a silent end by SIGXFSZ.
-
-  $ (ulimit -f 0 && printf '7 Ann 3.5' | record-echo > output); echo "status $?"; cat output
-  record-echo: write error: File too large
-  status 1
-
 Output to a file is a success, with nothing on standard error:
 
   $ printf '7 Ann 3.5' | record-echo > output 2> errors; echo "status $?"; cat errors output

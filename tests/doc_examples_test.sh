@@ -12,9 +12,30 @@
 # - any other command (a pipe) runs as written; its output follows, up to a
 #   blank line or the end of the block.
 # Trailing white space is not compared: the examples show line ends with cat -e.
-# Each command has until its deadline to end.
+# Each command has until its deadline to end. With --update, each example's
+# output is rewritten as the program now writes it (at a terminal, the bytes
+# it shows, line ends as line feeds), in the document's own form, and the
+# commands are kept.
 # Usage: doc_examples_test.sh DOCUMENT PROGRAM
+#        doc_examples_test.sh --update PROGRAM [DOCUMENT...]   (all of --list by default)
+#        doc_examples_test.sh --list         the documents with examples
 set -euo pipefail
+documents=(README.md man/record-echo.1.in packaging/README-linux.txt packaging/README-windows.txt)
+case ${1-} in
+  --list) printf '%s\n' "${documents[@]}"; exit 0 ;;
+  --update)
+    program=$(realpath "$2") here=$(realpath "$0")
+    shift 2
+    if [ $# -gt 0 ]; then
+      for document; do bash "$here" --update-one "$document" "$program"; done
+    else
+      cd "$(dirname "$here")/.."
+      for document in "${documents[@]}"; do bash "$here" --update-one "$document" "$program"; done
+    fi
+    exit 0 ;;
+  --update-one) update=yes; shift ;;
+  *) update=no ;;
+esac
 doc=$1 program=$2
 deadline_seconds=15
 # shellcheck source=transcript.sh
@@ -63,6 +84,10 @@ at_terminal() { # file of the lines shown, the shell's prompt last
 check() { # line number, prompt, command, file of the lines shown
   local at=$1 prompt=$2 command=$3 expected=$4 actual=$scratch/actual status=0
   examples=$((examples + 1))
+  if [ "$update" = yes ]; then
+    rewrite "$at" "$prompt" "$command" "$(wc -l <"$expected")"
+    return
+  fi
   if [ -n "$terminal" ]; then
     (at_terminal "$expected") && return
     status=$?
@@ -83,8 +108,49 @@ check() { # line number, prompt, command, file of the lines shown
     echo "$doc, the example at line $at: '$command' failed with status $status; it wrote:" >&2
     cat "$actual" >&2
   else
-    echo "update the example in $doc at line $at (or, if the example is right, the program)" >&2
+    echo "$doc:$at: the example is not what the program writes: if the program is right, the update block" \
+      "of docs/contributing.md rewrites it" >&2
   fi
+}
+
+# What an example now shows, for --update: at a terminal, the bytes of the
+# screen with the canonical answers typed, each once its prompt ends the
+# screen, then the shell's prompt; else what the command writes.
+written() { # prompt, command
+  local k
+  if [ -n "$terminal" ]; then
+    terminal_stop
+    terminal_start "$(terminal_quoted "$program")"
+    for ((k = 0; k < ${#answers[@]}; k++)); do
+      local deadline=$((SECONDS + terminal_deadline_seconds))
+      until [ "$(terminal_screen | tail -n 1)" = "${prompts[k]}" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || terminal_waited "the prompt ${prompts[k]}"
+        sleep "$terminal_poll_seconds"
+      done
+      terminal_type "${answers[k]}"
+    done
+    terminal_ended
+    terminal_bytes | tr -d '\r' | sed '/status=/,$d'
+    printf '%s\n' "$1"
+  else
+    (cd "$scratch" && PATH="$scratch/bin:$PATH" timeout "$deadline_seconds" sh -c "$2") | awk 1
+  fi
+}
+# The lines in the document's own form: for roff and the text files,
+# without trailing blanks (which those forms do not keep), escaped for roff
+# and indented in a text file; the README's as they are.
+as_written() {
+  case $doc in
+    *.1 | *.1.in) sed -e 's/[[:space:]]*$//' -e 's/\\/\\e/g' -e "s/^\([.']\)/\\\\\&\1/" ;;
+    *.txt) sed -e 's/[[:space:]]*$//' -e 's/^\(..*\)$/    \1/' ;;
+    *) cat ;;
+  esac
+}
+replacements=$scratch/replacements
+: >"$replacements"
+rewrite() { # line number, prompt, command, lines shown
+  written "$2" "$3" | as_written >"$scratch/new-$1"
+  echo "$1 $4" >>"$replacements"
 }
 
 number=0 in_example=0
@@ -110,5 +176,25 @@ while IFS= read -r line || [ -n "$line" ]; do
 done <"$scratch/shown"
 [ "$in_example" = 0 ] || { echo "$doc: the example at line $start has no end" >&2; exit 1; }
 [ "$examples" -gt 0 ] || { echo "$doc: no example found" >&2; exit 1; }
+if [ "$update" = yes ]; then
+  # Each example's lines after its command, those it had replaced by those it now shows.
+  awk -v folder="$scratch" '
+    FILENAME != ARGV[ARGC - 1] { skip_from[$1] = $2; next }
+    skipping > 0 { skipping--; next }
+    { print }
+    FNR in skip_from {
+      skipping = skip_from[FNR]
+      file = folder "/new-" FNR
+      while ((getline line < file) > 0) print line
+      close(file)
+    }' "$replacements" "$doc" >"$scratch/updated"
+  if cmp -s "$scratch/updated" "$doc"; then
+    echo "$doc: as it was"
+  else
+    cat "$scratch/updated" >"$doc"
+    echo "$doc: rewritten"
+  fi
+  exit 0
+fi
 [ "$failures" -eq 0 ] || exit 1
 echo "$doc: every example ($examples) as the program writes it"

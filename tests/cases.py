@@ -11,7 +11,8 @@ Each case is a cram test: a command after "  $ ", what it writes after it
 (standard output and standard error as they come, as on a terminal; a case
 that tells them apart redirects one), and its status as "[N]" when not 0.
 In a case, `record-echo` is PROGRAM (or, as for the other tests,
-RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND). NAME_CAPACITY, NAME_BYTES and READ_AHEAD_KIB are the program's
+RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND), and `at-terminal COMMAND STEP...`
+types at COMMAND on a terminal (tests/at_terminal.sh). NAME_CAPACITY, NAME_BYTES and READ_AHEAD_KIB are the program's
 figures (src/input_limits.h), PLATFORM is linux or windows.
 
 What cram itself does not: a trailing space is written \\x20 with cram's
@@ -85,6 +86,11 @@ def shim_folder(scratch, program):
     path = os.path.join(folder, "record-echo")
     with open(path, "w", encoding="utf-8") as shim:
         shim.write(SHIM.format(launcher=f'"{launcher}" ' if launcher else ""))
+    os.chmod(path, 0o755)
+    # The terminal, for a case that types at one.
+    path = os.path.join(folder, "at-terminal")
+    with open(path, "w", encoding="utf-8") as shim:
+        shim.write(f'#!/bin/sh\nexec bash "{os.path.join(SOURCE_DIR, "tests", "at_terminal.sh")}" "$@"\n')
     os.chmod(path, 0o755)
     return folder
 

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -291,20 +290,15 @@ int Child::wait() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-Child spawn(const std::vector<std::string>& command, int in, int out, int err, int terminal) {
+Child spawn(const std::vector<std::string>& command, int in, int out, int err) {
   // A program that ends early must fail the test's writes, not kill the test.
   check(signal(SIGPIPE, SIG_IGN) != SIG_ERR, "signal");
   std::vector<char*> argv = as_argv(command);
   const pid_t child = fork();
   check(child >= 0, "fork");
   if (child == 0) {
-    // A group of its own, so that the test ends what a shell runs under it too;
-    // with a terminal, a session, whose group the terminal signals.
-    if (terminal == kNoTerminal) {
-      setpgid(0, 0);
-    } else if (setsid() < 0 || ioctl(terminal, TIOCSCTTY, 0) < 0) {
-      _exit(127);
-    }
+    // A group of its own, so that the test ends what a shell runs under it too.
+    setpgid(0, 0);
     const int streams[] = {in, out, err};
     for (int fd = 0; fd < 3; ++fd) {
       if (streams[fd] == kClosedStream) {
@@ -318,9 +312,8 @@ Child spawn(const std::vector<std::string>& command, int in, int out, int err, i
     execvp(argv[0], argv.data());
     _exit(127);
   }
-  // Set here too, so that the group exists before anything signals it; a
-  // session's leader makes its own, and would fail to if this came first.
-  if (terminal == kNoTerminal) setpgid(child, child);
+  // Set here too, so that the group exists before anything signals it.
+  setpgid(child, child);
   remember_group(child);
   return Child(child);
 }
@@ -342,7 +335,6 @@ ReadEnd read_until(int fd, std::string& seen, Enough enough) {
     if (waited == 0) return ReadEnd::kDeadline;
     const ssize_t got = read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 && errno == EIO) return ReadEnd::kEndOfFile;  // a pseudo-terminal whose other side is closed
     check(got >= 0, "read");
     if (got == 0) return ReadEnd::kEndOfFile;
     seen.append(chunk, static_cast<std::size_t>(got));

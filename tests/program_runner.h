@@ -104,16 +104,13 @@ class Child {
 };
 
 // Starts `command` with the given descriptors as its standard streams and no
-// others; kClosedStream leaves that stream closed. With a pseudo-terminal's
-// `terminal` side, the program leads a session of its own with it as its
-// controlling terminal, so that the terminal's Ctrl-C reaches it.
+// others; kClosedStream leaves that stream closed. (A terminal is
+// tests/terminal.sh's, tmux's, for every test.)
 inline constexpr int kClosedStream = -1;
-inline constexpr int kNoTerminal = -1;
-Child spawn(const std::vector<std::string>& command, int in, int out, int err, int terminal = kNoTerminal);
+Child spawn(const std::vector<std::string>& command, int in, int out, int err);
 
-// Everything read from `fd` until end of file (or, from a pseudo-terminal's
-// master side, until the program's side is closed); `what` names the stream
-// in the failure thrown if the end has not come by the deadline.
+// Everything read from `fd` until end of file; `what` names the stream in
+// the failure thrown if the end has not come by the deadline.
 std::string read_to_end(int fd, const char* what);
 
 // Reads from `fd` into `seen` until it holds `expected` (success), or it

@@ -15,6 +15,10 @@
 #   terminal_expect SCREEN   waits until the screen is SCREEN; fails with
 #                            status 1 where it departs, 124 at the deadline
 #   terminal_ended           waits until COMMAND has ended
+#   terminal_when_waiting    waits until COMMAND waits for input again (every
+#                            process of it asleep, having slept once more
+#                            since the last wait: Linux's /proc); fails with
+#                            status 1 if COMMAND has ended instead
 #   terminal_bytes           prints the bytes written to the terminal
 #   terminal_stop            ends the terminal, for another terminal_start
 #   terminal_quoted WORD     prints WORD quoted for the shell, for COMMAND
@@ -51,6 +55,7 @@ terminal_start() {
 }
 terminal_quoted() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
 terminal_stop() {
+  terminal_sleeps_seen=-1
   tmux -S "$terminal_socket" kill-server 2>/dev/null || true
   rm -f "$scratch/terminal-gate" "$terminal_bytes_file"
 }
@@ -88,8 +93,37 @@ terminal_expect() {
 }
 terminal_ended() {
   local deadline=$((SECONDS + terminal_deadline_seconds))
-  until terminal_screen | grep -q '^status='; do
+  until terminal_screen | grep -q 'status='; do
     [ "$SECONDS" -lt "$deadline" ] || terminal_waited "the command to end"
+    sleep "$terminal_poll_seconds"
+  done
+}
+# The voluntary sleeps of COMMAND's processes so far, if every one of them
+# sleeps now; nothing (status 1) while one runs, or before COMMAND starts.
+terminal_asleep() {
+  local shell pid state count sleeps=0 any='' pids
+  shell=$(tmux -S "$terminal_socket" display-message -p '#{pane_pid}')
+  read -r -a pids < <(cat /proc/"$shell"/task/*/children 2>/dev/null) || true
+  for pid in ${pids[@]+"${pids[@]}"}; do
+    # The start's wait for its gate, or the shell's own after COMMAND.
+    [ "$(cat /proc/"$pid"/comm 2>/dev/null)" != sleep ] || return 1
+    state=$(sed 's/.*) //' /proc/"$pid"/stat 2>/dev/null | cut -d ' ' -f 1) || return 1
+    [ "$state" = S ] || return 1
+    count=$(sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' /proc/"$pid"/status 2>/dev/null) || return 1
+    sleeps=$((sleeps + count)) any=yes
+  done
+  [ -n "$any" ] && echo "$sleeps"
+}
+terminal_sleeps_seen=-1
+terminal_when_waiting() {
+  local deadline=$((SECONDS + terminal_deadline_seconds)) sleeps
+  while :; do
+    if terminal_screen | grep -q 'status='; then return 1; fi
+    if sleeps=$(terminal_asleep) && [ "$sleeps" -gt "$terminal_sleeps_seen" ]; then
+      terminal_sleeps_seen=$sleeps
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || terminal_waited "the command to wait for input"
     sleep "$terminal_poll_seconds"
   done
 }

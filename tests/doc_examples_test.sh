@@ -6,9 +6,9 @@
 # "$ COMMAND" (or "> COMMAND", a Windows prompt) that runs record-echo:
 # - "$ record-echo" alone (or ./record-echo, record-echo.exe) is the program
 #   typed at in a terminal (tests/terminal.sh); the screen follows, with the
-#   canonical answers (tests/fixtures/dialogue.txt) each after a prompt, where each is typed
-#   once the screen shows that prompt, and then a line that is the shell's
-#   prompt alone, which must start a line of its own;
+#   canonical answers (tests/fixtures/dialogue.txt) each typed once the
+#   program waits for input, and then a line that is the shell's prompt
+#   alone, which must start a line of its own;
 # - any other command (a pipe) runs as written; its output follows, up to a
 #   blank line or the end of the block.
 # Trailing white space is not compared: the examples show line ends with cat -e.
@@ -41,7 +41,6 @@ deadline_seconds=15
 # shellcheck source=transcript.sh
 source "$(dirname "$0")/transcript.sh"
 mapfile -t answers < <(transcript_input)
-mapfile -t prompts < <(transcript_of_kind ask)
 scratch=$(mktemp -d)
 # It and the terminal go when the test ends (terminal.sh).
 # shellcheck source=terminal.sh
@@ -60,25 +59,24 @@ esac >"$scratch/shown"
 trimmed() { sed 's/[[:space:]]*$//' "$1"; }
 failures=0 examples=0
 
-# The screen, answer by answer; the shell's prompt alone after it shows as the
-# terminal's status line, which starts a line of its own as the prompt would.
-at_terminal() { # file of the lines shown, the shell's prompt last
-  local shown=() i=0 k answer
-  mapfile -t shown < <(sed '$d' "$1")
+# The program at a terminal, each canonical answer typed once it waits for
+# input, to its end.
+typed_at_terminal() {
+  local k
   terminal_stop
   terminal_start "$(terminal_quoted "$program")"
   for ((k = 0; k < ${#answers[@]}; k++)); do
-    answer=${answers[k]}
-    while [ "$i" -lt ${#shown[@]} ] && [ "${shown[$i]}" != "${prompts[k]}$answer" ]; do i=$((i + 1)); done
-    if [ "$i" -ge ${#shown[@]} ]; then
-      echo "no line shows the answer $answer typed after its prompt, ${prompts[k]}" >&2
-      return 1
-    fi
-    terminal_expect "$(printf '%s\n' "${shown[@]:0:i}" "${shown[$i]%"$answer"}")"
-    terminal_type "$answer"
-    i=$((i + 1))
+    terminal_when_waiting || break
+    terminal_type "${answers[k]}"
   done
-  terminal_expect "$(printf '%s\n' "${shown[@]}" status=0)"
+  terminal_ended
+}
+# The screen it shows; the shell's prompt alone after it shows as the
+# terminal's status line, which starts a line of its own as the prompt would.
+at_terminal() { # file of the lines shown, the shell's prompt last
+  typed_at_terminal
+  diff -u --label "$doc, the example (as shown)" --label "the screen" \
+    <(sed '$d' "$1" | sed 's/[[:space:]]*$//'; echo status=0) <(terminal_screen)
 }
 
 check() { # line number, prompt, command, file of the lines shown
@@ -114,22 +112,11 @@ check() { # line number, prompt, command, file of the lines shown
 }
 
 # What an example now shows, for --update: at a terminal, the bytes of the
-# screen with the canonical answers typed, each once its prompt ends the
-# screen, then the shell's prompt; else what the command writes.
+# screen with the canonical answers typed, each once the program waits for
+# input, then the shell's prompt; else what the command writes.
 written() { # prompt, command
-  local k
   if [ -n "$terminal" ]; then
-    terminal_stop
-    terminal_start "$(terminal_quoted "$program")"
-    for ((k = 0; k < ${#answers[@]}; k++)); do
-      local deadline=$((SECONDS + terminal_deadline_seconds))
-      until [ "$(terminal_screen | tail -n 1)" = "${prompts[k]}" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || terminal_waited "the prompt ${prompts[k]}"
-        sleep "$terminal_poll_seconds"
-      done
-      terminal_type "${answers[k]}"
-    done
-    terminal_ended
+    typed_at_terminal
     terminal_bytes | tr -d '\r' | sed '/status=/,$d'
     printf '%s\n' "$1"
   else

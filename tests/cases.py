@@ -6,6 +6,7 @@ machine's kernel (ctest's label native):
 
   python3 tests/cases.py PROGRAM [CASE...]            run them (all by default)
   python3 tests/cases.py --update PROGRAM [CASE...]   rewrite what they expect
+  python3 tests/cases.py --figures                     print the figures below
 
 Each case is a cram test: a command after "  $ ", what it writes after it
 (standard output and standard error as they come, as on a terminal; a case
@@ -124,6 +125,10 @@ def differences(name, expected, got):
 
 
 def main(arguments):
+    if arguments == ["--figures"]:  # for the other scripts that state them
+        for name, value in figures().items():
+            print(f"{name}={value}")
+        return 0
     update = arguments[:1] == ["--update"]
     arguments = arguments[1:] if update else arguments
     if not arguments:

@@ -6,10 +6,19 @@
 # canonical run's size (tests/fixtures/dialogue.txt), CI's compilers
 # (tools/packages) and the release's files (packaging/targets). A difference
 # names the README's line and the fact's source; the words around a fact are
-# free.
-# Usage: readme_facts_test.sh README NAME_BYTES READ_AHEAD_KIB
+# free. With --update, each fact's value is rewritten from its source.
+# Usage: readme_facts_test.sh [--update] README [NAME_BYTES READ_AHEAD_KIB]
+#   (the figures, if not given, as tests/cases.py --figures reads them)
 set -euo pipefail
-readme=$1 name_bytes=$2 read_ahead_kib=$3
+update=no
+[ "${1-}" != --update ] || { update=yes; shift; }
+readme=$1
+if [ $# -ge 3 ]; then
+  name_bytes=$2 read_ahead_kib=$3
+else
+  figures=$(python3 "$(dirname "$0")/cases.py" --figures)
+  name_bytes=$(sed -n 's/^NAME_BYTES=//p' <<<"$figures") read_ahead_kib=$(sed -n 's/^READ_AHEAD_KIB=//p' <<<"$figures")
+fi
 # shellcheck source=../tools/require-tools.sh
 source "$(dirname "$0")/../tools/require-tools.sh"
 # shellcheck source=transcript.sh
@@ -37,6 +46,15 @@ for family in g clang; do  # g++-N and clang++-N, named "g++ N" and "clang N"
   separator=" and "
 done
 fact compilers "$compilers" "the compilers of CI's stages, tools/packages"
+
+if [ "$update" = yes ]; then
+  for name in "${!fact_value[@]}"; do
+    value=$(printf '%s' "${fact_value[$name]}" | sed 's/[\\&|]/\\&/g')
+    sed -i "s|<!-- fact $name -->[^<]*<!-- /fact -->|<!-- fact $name -->$value<!-- /fact -->|g" "$readme"
+  done
+  echo "$readme: its facts as their sources give them"
+  exit 0
+fi
 
 declare -A stated
 while IFS=: read -r line marked; do

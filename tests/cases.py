@@ -12,9 +12,10 @@ Each case is a cram test: a command after "  $ ", what it writes after it
 (standard output and standard error as they come, as on a terminal; a case
 that tells them apart redirects one), and its status as "[N]" when not 0.
 In a case, `record-echo` is PROGRAM (or, as for the other tests,
-RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND), and `at-terminal COMMAND STEP...`
-types at COMMAND on a terminal (tests/at_terminal.sh). NAME_CAPACITY, NAME_BYTES and READ_AHEAD_KIB are the program's
-figures (src/input_limits.h), PLATFORM is linux or windows.
+RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND), `at-terminal COMMAND STEP...`
+types at COMMAND on a terminal (tests/at_terminal.sh), NAME_CAPACITY,
+NAME_BYTES and READ_AHEAD_KIB are the program's figures
+(src/input_limits.h), and PLATFORM is linux or windows.
 
 What cram itself does not: a trailing space is written \\x20 with cram's
 " (esc)", and an empty line as " (esc)" alone, so that no editor takes
@@ -30,46 +31,50 @@ import shutil
 import sys
 import tempfile
 
-try:
-    import cram
-except ImportError:  # Debian's python3-cram is the system Python's.
-    sys.path.append("/usr/lib/python3/dist-packages")
-    try:
-        import cram
-    except ImportError:
-        print("no cram here (apt-get install python3-cram)")
-        sys.exit(77)
-import cram._diff
-import cram._test
-
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHOWN_DIFFERENCES = 3
 ESC = b" (esc)\n"
 NO_EOL = b" (no-eol)\n"
 
-# cram escapes a line with a control byte; a trailing space it leaves as it is.
-_cram_needescape, _cram_escape = cram._test._needescape, cram._test._escape
+cram = None  # loaded by load_cram, which --figures does without
 
 
-def _escape(line):
-    body = _cram_escape(line)[: -len(ESC)] if _cram_needescape(line) else line[:-1]
-    tail = NO_EOL[:-1] if body.endswith(NO_EOL[:-1]) else b""
-    body = re.sub(rb" +$", lambda spaces: b"\\x20" * len(spaces.group(0)), body[: len(body) - len(tail)])
-    return body + tail + ESC
+def load_cram():
+    """cram, its lines escaped where a trailing space or an empty line would
+    not be seen: cram escapes a line with a control byte alone."""
+    global cram
+    try:
+        import cram._diff
+        import cram._test
+    except ImportError:  # Debian's python3-cram is the system Python's.
+        sys.path.append("/usr/lib/python3/dist-packages")
+        try:
+            import cram._diff
+            import cram._test
+        except ImportError:
+            print("no cram here (apt-get install python3-cram)")
+            sys.exit(77)
+    cram_needescape, cram_escape = cram._test._needescape, cram._test._escape
 
+    def escape(line):
+        body = cram_escape(line)[: -len(ESC)] if cram_needescape(line) else line[:-1]
+        tail = NO_EOL[:-1] if body.endswith(NO_EOL[:-1]) else b""
+        body = re.sub(rb" +$", lambda spaces: b"\\x20" * len(spaces.group(0)), body[: len(body) - len(tail)])
+        return body + tail + ESC
 
-def _needescape(line):
-    # An empty line too: cram would write it as its indent alone.
-    return _cram_needescape(line) or line == b"\n" or re.search(rb" (\n| \(no-eol\)\n)$", line)
+    def needescape(line):
+        return cram_needescape(line) or line == b"\n" or re.search(rb" (\n| \(no-eol\)\n)$", line)
 
-
-cram._test._needescape, cram._test._escape = _needescape, _escape
+    cram._test._needescape, cram._test._escape = needescape, escape
 
 
 def figures():
     """The program's figures, each a line `inline constexpr size_t NAME = NUMBER;`."""
     with open(os.path.join(SOURCE_DIR, "src", "input_limits.h"), encoding="utf-8") as header:
         found = dict(re.findall(r"inline constexpr size_t k(\w+) = (\d+);", header.read()))
+    for name in ("NameCapacity", "ReadAheadKiB"):
+        if name not in found:
+            sys.exit(f"src/input_limits.h: no line `inline constexpr size_t k{name} = NUMBER;`")
     capacity = int(found["NameCapacity"])
     return {"NAME_CAPACITY": str(capacity), "NAME_BYTES": str(capacity - 1),
             "READ_AHEAD_KIB": found["ReadAheadKiB"]}
@@ -96,23 +101,23 @@ def shim_folder(scratch, program):
     return folder
 
 
-def hunks(expected, got):
-    matcher = cram._diff._SequenceMatcher(None, expected, got, matchers=[cram._diff.esc, cram._diff.glob,
-                                                                          cram._diff.regex])
-    return matcher
+def matcher_of(expected, got):
+    """difflib's matcher, taking a line that cram's (esc), (glob) or (re) matches as equal."""
+    return cram._diff._SequenceMatcher(None, expected, got,
+                                       matchers=[cram._diff.esc, cram._diff.glob, cram._diff.regex])
 
 
 def merged(expected, got):
     """The case with what it now writes, where that differs, and all else as it stands."""
     lines = []
-    for tag, i1, i2, j1, j2 in hunks(expected, got).get_opcodes():
+    for tag, i1, i2, j1, j2 in matcher_of(expected, got).get_opcodes():
         lines += expected[i1:i2] if tag == "equal" else got[j1:j2]
     return lines
 
 
 def differences(name, expected, got):
     """Each difference, as its file and line and the lines around it."""
-    for group in hunks(expected, got).get_grouped_opcodes(2):
+    for group in matcher_of(expected, got).get_grouped_opcodes(2):
         first = next(op for op in group if op[0] != "equal")
         shown = [f"{name}:{first[1] + 1}: the case writes otherwise (-: expected, +: written)"]
         for tag, i1, i2, j1, j2 in group:
@@ -129,6 +134,7 @@ def main(arguments):
         for name, value in figures().items():
             print(f"{name}={value}")
         return 0
+    load_cram()
     update = arguments[:1] == ["--update"]
     arguments = arguments[1:] if update else arguments
     if not arguments:

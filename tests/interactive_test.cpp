@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
 // A person at the program through pipes: each answer is written only once its
-// prompt has arrived. (At a terminal: tests/terminal_test.sh.)
+// prompt has arrived. (At a terminal: tests/cases/linux/terminal.t.)
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -68,7 +68,7 @@ while IFS=: read -r line marked; do
     echo "$readme:$line: states $name as \"$value\", but ${fact_source[$name]} makes it \"${fact_value[$name]}\"" >&2
     failures=$((failures + 1))
   fi
-done < <(grep -no '<!-- fact [a-z-]* -->[^<]*<!-- /fact -->' "$readme" | sed 's/^\([0-9]*\):/\1:/')
+done < <(grep -no '<!-- fact [a-z-]* -->[^<]*<!-- /fact -->' "$readme")
 for name in "${!fact_value[@]}"; do
   [ -n "${stated[$name]+set}" ] ||
     { echo "$readme: states ${fact_source[$name]%%,*} nowhere as <!-- fact $name -->VALUE<!-- /fact -->" >&2

@@ -103,7 +103,7 @@ terminal_ended() {
 terminal_asleep() {
   local shell pid state count sleeps=0 any='' pids
   shell=$(tmux -S "$terminal_socket" display-message -p '#{pane_pid}')
-  read -r -a pids < <(cat /proc/"$shell"/task/*/children 2>/dev/null) || true
+  read -r -a pids <<<"$(cat /proc/"$shell"/task/*/children 2>/dev/null)"
   for pid in ${pids[@]+"${pids[@]}"}; do
     # The start's wait for its gate, or the shell's own after COMMAND.
     [ "$(cat /proc/"$pid"/comm 2>/dev/null)" != sleep ] || return 1

@@ -12,6 +12,8 @@ set -euo pipefail
 source_dir=$1 case=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# dpkg-deb takes a control folder that others can read, whatever the caller's umask.
+umask 022
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v dpkg-deb >/dev/null || { echo "no dpkg-deb here (apt-get install dpkg)"; exit 77; }
 version=1.0.0 deb=record-echo_1.0.0_amd64.deb tarball=record-echo-1.0.0-linux-x86_64.tar.gz

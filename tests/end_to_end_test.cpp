@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
-// The whole program through pipes, where a document tells the run in words,
-// and on runs too long for a case: exact bytes out, status 0, nothing on
-// stderr. Every other run through a pipe is a case of tests/cases/.
+// The whole program through pipes where a property holds rather than a
+// transcript: what a document tells of a run in words is what the program
+// does; the average shows a float's digits, not a double's; and runs too long
+// for a case are consumed in full. What it writes, byte for byte, is the
+// cases' (tests/cases/), the runs the documents tell included (documented.t).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,123 +37,89 @@ struct Stated {
 constexpr const char* kReadme = "README.md";
 constexpr const char* kManPage = "man/record-echo.1.in";
 
-struct Case {
+// A run that a document tells in words, as tests/cases/documented.t writes it.
+struct Told {
   const char* title;
   std::string input;
-  Values expected;  // what differs from the run below
-  Run run = Run::kCanonical;
-  std::vector<Stated> stated = {};
+  std::vector<Stated> stated;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.title; }
-
-std::string where_stated(const Case& c) {
-  std::string note;
-  for (const Stated& s : c.stated) note += std::string("\n(") + s.document + " tells this run: \"" + s.words + "\")";
-  return note;
+// Made when the test runs: the answers are read from a file.
+std::vector<Told> told_runs() {
+  return {
+      {"empty input",
+       "",
+       {{kReadme, "the missing answers stay `0`, empty and `0.00`", {"0", "0.00"}},
+        {kReadme, "with `0`, an empty name or `0.00` in place of a missing answer", {"0", "0.00"}}}},
+      {"only white space",
+       " \n\t\n",
+       {{kManPage, "with 0, an empty name or 0.00 for each missing answer", {"0", "0.00"}}}},
+      {"two words as name",
+       "7\nAnn Lee\n3.5\n",
+       {{kReadme,
+         "two words as the name (`Ann Lee`) | name `Ann`; `Lee` is tried as the next answer, which stays "
+         "missing, as does every later one",
+         {"Ann Lee", "Ann", "Lee"}}}},
+      {"fraction as number",
+       "12.5\n4\n",
+       {{kReadme, "`12.5` gives 12, and `.5` is then the name.", {"12.5", "12", ".5"}},
+        {kManPage, ".Li 12.5 as the number gives 12, and .Li .5 becomes the name.", {"12.5", "12", ".5"}}}},
+      {"sign without digit",
+       "+x 1.5",
+       {{kReadme, "A sign with no digit after it is not taken (`+x` becomes the name).", {"+x"}}}},
+      {"too large for a float",
+       typed_on_one_line(answers_with(kAverage, "1e39")),
+       {{kReadme, "an average beyond single precision | `inf` or `-inf`", {"inf"}}}},
+      {"too small for a float",
+       typed_on_one_line(answers_with(kAverage, "1e-50")),
+       {{kReadme, "closer to 0 than its smallest value, `0.00`", {"0.00"}}}},
+      {"too small for a float, negative",
+       typed_on_one_line(answers_with(kAverage, "-1e-50")),
+       {{kReadme, "(`-0.00` and `-0.000000` for a negative one)", {"-0.00", "-0.000000"}}}},
+      {"single precision",
+       typed_on_one_line(answers_with(kAverage, "87.65")),
+       {{kReadme, "which is why `87.65` shows as `87.650002` in the summary block", {"87.65", "87.650002"}},
+        {kManPage, ".Li 87.65 is written .Li 87.650002 .", {"87.65", "87.650002"}}}},
+  };
 }
 
-class EndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(EndToEnd, WritesTheExactReport) {
-  const Case& c = GetParam();
-  const RunResult result = run_with_input(program_command(), c.input);
-  EXPECT_EQ(result.out, report(c.expected, c.run)) << where_stated(c);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.exit_status, 0);
-}
-
-// The runs that the README or the manual page tell in words.
-const Case kCases[] = {
-    Case{"empty input",
-         "",
-         {},
-         Run::kMissing,
-         {{kReadme, "the missing answers stay `0`, empty and `0.00`", {"0", "0.00"}},
-          {kReadme, "with `0`, an empty name or `0.00` in place of a missing answer", {"0", "0.00"}}}},
-    Case{"only white space",
-         " \n\t\n",
-         {},
-         Run::kMissing,
-         {{kManPage, "with 0, an empty name or 0.00 for each missing answer", {"0", "0.00"}}}},
-    Case{"two words as name",
-         "7\nAnn Lee\n3.5\n",
-         {.no = "7", .name = "Ann"},
-         Run::kMissing,
-         {{kReadme,
-           "two words as the name (`Ann Lee`) | name `Ann`; `Lee` is tried as the next answer, which stays "
-           "missing, as does every later one",
-           {"Ann Lee", "Ann", "Lee"}}}},
-    Case{"fraction as number",
-         "12.5\n4\n",
-         {.no = "12", .name = ".5", .avg_2 = "4.00", .avg_6 = "4.000000"},
-         Run::kMissing,
-         {{kReadme, "`12.5` gives 12, and `.5` is then the name.", {"12.5", "12", ".5"}},
-          {kManPage, ".Li 12.5 as the number gives 12, and .Li .5 becomes the name.", {"12.5", "12", ".5"}}}},
-    Case{"sign without digit",
-         "+x 1.5",
-         {.name = "+x", .avg_2 = "1.50", .avg_6 = "1.500000"},
-         Run::kMissing,
-         {{kReadme, "A sign with no digit after it is not taken (`+x` becomes the name).", {"+x"}}}},
-    Case{"too large for a float",
-         typed_on_one_line({.avg = "1e39"}),
-         {.avg_2 = "inf", .avg_6 = "inf"},
-         Run::kCanonical,
-         {{kReadme, "an average beyond single precision | `inf` or `-inf`", {"inf"}}}},
-    Case{"too small for a float",
-         typed_on_one_line({.avg = "1e-50"}),
-         {.avg_2 = "0.00", .avg_6 = "0.000000"},
-         Run::kCanonical,
-         {{kReadme, "closer to 0 than its smallest value, `0.00`", {"0.00"}}}},
-    Case{"too small for a float, negative",
-         typed_on_one_line({.avg = "-1e-50"}),
-         {.avg_2 = "-0.00", .avg_6 = "-0.000000"},
-         Run::kCanonical,
-         {{kReadme, "(`-0.00` and `-0.000000` for a negative one)", {"-0.00", "-0.000000"}}}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Dialogue, EndToEnd, testing::ValuesIn(kCases), ByTitle{});
-
-// The average is held in single precision: each row's digits are a float's,
-// and differ from what a double would show, in one block or the other.
+// The average is held in single precision: each row's digits, as the program
+// writes them (tests/cases/averages.t), are a float's, and differ from what a
+// double would show, in one block or the other.
 struct PrecisionRow {
   const char* title;
   const char* typed;
-  Values expected;
-  std::vector<Stated> stated = {};
 };
 
 void PrintTo(const PrecisionRow& row, std::ostream* os) { *os << row.title; }
 
 const PrecisionRow kPrecisionRows[] = {
-    {"87.65",
-     "87.65",
-     {.avg_2 = "87.65", .avg_6 = "87.650002"},
-     {{kReadme, "which is why `87.65` shows as `87.650002` in the summary block", {"87.65", "87.650002"}},
-      {kManPage, ".Li 87.65 is written .Li 87.650002 .", {"87.65", "87.650002"}}}},
-    {"99.99", "99.99", {.avg_2 = "99.99", .avg_6 = "99.989998"}},
+    {"87.65", "87.65"},
+    {"99.99", "99.99"},
     // Its float lies just above the midpoint, its double just below.
-    {"0.045", "0.045", {.avg_2 = "0.05", .avg_6 = "0.045000"}},
+    {"0.045", "0.045"},
 };
 
 class SinglePrecision : public testing::TestWithParam<PrecisionRow> {};
 
-TEST_P(SinglePrecision, WrittenAsTheFloatItIs) {
-  const PrecisionRow& row = GetParam();
-  const RunResult result = run_with_input(program_command(), typed_on_one_line({.avg = row.typed}));
-  EXPECT_EQ(result.out, report(row.expected));
-  EXPECT_EQ(result.exit_status, 0);
+// The numbers with a point that the program writes, each a word of its own.
+std::vector<std::string> decimal_numbers(const std::string& written) {
+  std::istringstream words(written);
+  std::vector<std::string> numbers;
+  for (std::string word; words >> word;) {
+    char* end = nullptr;
+    std::strtod(word.c_str(), &end);
+    if (*end == '\0' && word.find('.') != std::string::npos &&
+        std::isdigit(static_cast<unsigned char>(word.back())) != 0) {
+      numbers.push_back(word);
+    }
+  }
+  return numbers;
 }
 
-// The digits after the point that the report gives a value, as the canonical run shows it.
-int decimals_of(const std::string& value) {
-  const std::size_t point = value.find('.');
-  return point == std::string::npos ? 0 : static_cast<int>(value.size() - point - 1);
-}
-
-std::string with_decimals(double value, int decimals) {
+std::string with_decimals(double value, std::size_t decimals) {
   char text[64];
-  const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  const int length = std::snprintf(text, sizeof text, "%.*f", static_cast<int>(decimals), value);
   if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) throw std::length_error("a value's digits");
   return text;
 }
@@ -158,13 +127,18 @@ std::string with_decimals(double value, int decimals) {
 // So that a change of the report's format cannot leave a row that no longer
 // tells single from double precision, passing for nothing.
 TEST_P(SinglePrecision, TellsFloatFromDouble) {
-  const PrecisionRow& row = GetParam();
-  const double as_double = std::strtod(row.typed, nullptr);
-  const Values doubled = {.avg_2 = with_decimals(as_double, decimals_of(*kCanonicalValues.avg_2)),
-                          .avg_6 = with_decimals(as_double, decimals_of(*kCanonicalValues.avg_6))};
-  EXPECT_NE(report(row.expected), report(doubled))
-      << row.typed << " shows the same digits in double precision (" << *doubled.avg_2 << ", " << *doubled.avg_6
-      << "): choose an average whose float and double differ in the digits the report shows";
+  const std::string typed = GetParam().typed;
+  const double as_double = std::strtod(typed.c_str(), nullptr);
+  std::string doubled;
+  bool differs = false;
+  for (const std::string& number : decimal_numbers(plain_run(typed_on_one_line(answers_with(kAverage, typed))))) {
+    if (number == typed) continue;  // the input, if echoed
+    const std::string as_double_shows = with_decimals(as_double, number.size() - number.find('.') - 1);
+    doubled += " " + as_double_shows;
+    if (as_double_shows != number) differs = true;
+  }
+  EXPECT_TRUE(differs) << typed << " shows the same digits in double precision (" << doubled
+                       << "): choose an average whose float and double differ in the digits the report shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Average, SinglePrecision, testing::ValuesIn(kPrecisionRows), ByTitle{});
@@ -196,32 +170,21 @@ bool quotes(const std::string& words, const std::string& value) {
   return false;
 }
 
-// What a document says of a row's run is still there, and quotes only values
-// that the row's run has: a change of the report that the row follows fails
-// here, naming the document, until the document follows too.
-TEST(EndToEndDocuments, TellTheRowsRunsAsTheyAre) {
-  std::vector<Case> cases(std::begin(kCases), std::end(kCases));
-  for (const PrecisionRow& row : kPrecisionRows) {
-    cases.push_back(Case{row.title, typed_on_one_line({.avg = row.typed}), row.expected, Run::kCanonical, row.stated});
-  }
-  for (const Case& c : cases) {
-    const Values& base = c.run == Run::kCanonical ? kCanonicalValues : kMissingValues;
-    for (const Stated& s : c.stated) {
-      SCOPED_TRACE(std::string(c.title) + ", as " + s.document + " tells it");
+// What a document says of a run is still there, and quotes only values that
+// the run's input or output has: a change of the program fails here, naming
+// the document, until the document follows too.
+TEST(EndToEndDocuments, TellTheRunsAsTheyAre) {
+  for (const Told& told : told_runs()) {
+    const std::string written = plain_run(told.input);
+    for (const Stated& s : told.stated) {
+      SCOPED_TRACE(std::string(told.title) + ", as " + s.document + " tells it");
       EXPECT_NE(words_of(s.document).find(s.words), std::string::npos)
           << s.document << " no longer has these words: \"" << s.words << "\"";
       for (const std::string& value : s.quoted) {
         EXPECT_TRUE(quotes(s.words, value)) << "the words do not quote " << value;
-        bool in_run = c.input.find(value) != std::string::npos;
-        for (const TranscriptLine& line : kTranscriptLines) {
-          for (const TranscriptPiece& piece : line.pieces) {
-            if (piece.value != nullptr && (c.expected.*piece.value).value_or(*(base.*piece.value)) == value) {
-              in_run = true;
-            }
-          }
-        }
-        EXPECT_TRUE(in_run) << s.document << " quotes " << value << " for this run: \"" << s.words
-                            << "\"; the run has no such value or input: update " << s.document;
+        EXPECT_TRUE(told.input.find(value) != std::string::npos || quotes(written, value))
+            << s.document << " quotes " << value << " for this run: \"" << s.words
+            << "\"; the run has no such value or input (tests/cases/documented.t): update " << s.document;
       }
     }
   }
@@ -232,7 +195,7 @@ class EndToEndLarge : public testing::TestWithParam<LongInput> {};
 
 TEST_P(EndToEndLarge, ConsumedInFull) {
   const RunResult result = run_with_input(program_command(), GetParam().input);
-  EXPECT_EQ(result.out, GetParam().expected);
+  EXPECT_EQ(result.out, plain_run(GetParam().equivalent));
   EXPECT_EQ(result.exit_status, 0);
 }
 

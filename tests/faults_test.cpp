@@ -15,13 +15,12 @@
 namespace record_echo_test {
 namespace {
 
-const std::string kAnswers = typed_on_one_line();
-
 // As Unix tools do: a reader that has gone away ends the program quietly.
 TEST(FaultsAlone, GoneReaderEndsTheProgramBySigpipe) {
+  const std::string answers = typed_on_one_line();
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
   close(out.read_end);
-  ASSERT_EQ(write(in.write_end, kAnswers.data(), kAnswers.size()), static_cast<ssize_t>(kAnswers.size()));
+  ASSERT_EQ(write(in.write_end, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
   close(in.write_end);
   Child child = spawn(program_command(), in.read_end, out.write_end, err.write_end);
   for (int fd : {in.read_end, out.write_end, err.write_end}) close(fd);

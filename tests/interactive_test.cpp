@@ -29,20 +29,25 @@ bool open_descriptors(int pid, std::set<int>& fds) {
 }
 
 TEST(Interactive, PromptsReachAPipeBeforeTheProgramWaits) {
+  const std::vector<std::string>& answers = canonical_answers();
+  const std::string full = plain_run(typed_lines());
   const Pipe to_program = make_pipe(), from_program = make_pipe();
   Child child = spawn(program_command(), to_program.read_end, from_program.write_end, from_program.write_end);
   close(to_program.read_end);
   close(from_program.write_end);
 
-  // Standard input stays open and empty until the prompt has been read back.
-  const std::string full = report();
-  const std::vector<std::string> asked = prompts(), answers = answers_in_order();
+  // Standard input stays open and empty until the prompt has been read back:
+  // the banner and each prompt are a line each, so before the program waits
+  // for an answer it has written one line more than before it, the prompt's.
   std::string seen;
-  std::size_t shown = 0;
-  for (std::size_t typed = 0; typed < asked.size(); ++typed) {
-    shown = full.find(asked[typed], shown) + asked[typed].size();
+  std::size_t shown = full.find('\n');
+  for (std::size_t typed = 0; typed < answers.size(); ++typed) {
+    const std::size_t line_start = shown + 1;
+    shown = full.find('\n', line_start);
+    ASSERT_NE(shown, std::string::npos) << "the plain run's output has no line for the prompt of answer " << typed;
+    const std::string prompt = full.substr(line_start, shown - line_start);
     ASSERT_TRUE(
-        read_expected(from_program.read_end, seen, full.substr(0, shown), ("prompt \"" + asked[typed] + "\"").c_str()));
+        read_expected(from_program.read_end, seen, full.substr(0, shown), ("prompt \"" + prompt + "\"").c_str()));
     if (typed == 0 && testing_the_built_program()) {
       // Waiting at its first prompt, it holds its three streams and nothing
       // else: a stray end of its own input pipe would keep it from ever

@@ -22,7 +22,6 @@
 namespace record_echo_test {
 namespace {
 
-const std::string kAnswers = typed_lines();
 constexpr auto kLogPollInterval = std::chrono::milliseconds(5);
 
 // A log file of the program's calls on its standard streams (see fault_injection.c).
@@ -61,16 +60,17 @@ class NonBlockingInput : public testing::TestWithParam<WriterCase> {};
 TEST_P(NonBlockingInput, IsWaitedOn) {
   std::string why_not;
   if (!fault_injection_available(why_not)) GTEST_SKIP() << "its calls cannot be logged: " << why_not;
+  const std::string answers = typed_lines(), report = plain_run(answers);
   const CallLog log;
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
   make_non_blocking(in.read_end);
   Child child = spawn(with_faults(program_command(), "", log.path), in.read_end, out.write_end, err.write_end);
   for (int fd : {out.write_end, err.write_end}) close(fd);
   ASSERT_TRUE(log.shows("read 0 = -1 EAGAIN\n"));
-  ASSERT_EQ(write(in.write_end, kAnswers.data(), kAnswers.size()), static_cast<ssize_t>(kAnswers.size()));
+  ASSERT_EQ(write(in.write_end, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
   if (!GetParam().stays_open) close(in.write_end);
   std::string got;
-  ASSERT_TRUE(read_expected(out.read_end, got, report(), "the report"));
+  ASSERT_TRUE(read_expected(out.read_end, got, report, "the report"));
   if (GetParam().stays_open) close(in.write_end);
   EXPECT_EQ(read_to_end(out.read_end, "its standard output"), "");
   EXPECT_EQ(read_to_end(err.read_end, "its standard error"), "");
@@ -89,9 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Writers, NonBlockingInput,
 TEST(NonBlockingOutput, FullIsWaitedOn) {
   std::string why_not;
   if (!fault_injection_available(why_not)) GTEST_SKIP() << "its calls cannot be logged: " << why_not;
+  const std::string answers = typed_lines(), report = plain_run(answers);
   const CallLog log;
   const Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
-  ASSERT_EQ(write(in.write_end, kAnswers.data(), kAnswers.size()), static_cast<ssize_t>(kAnswers.size()));
+  ASSERT_EQ(write(in.write_end, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
   close(in.write_end);
   make_non_blocking(out.write_end);
   std::string filler;
@@ -105,7 +106,7 @@ TEST(NonBlockingOutput, FullIsWaitedOn) {
   ASSERT_TRUE(log.shows("write 1 = -1 EAGAIN\n"));
   // Its write end stays open here, so the output is read to what is expected, not to its end.
   std::string written;
-  ASSERT_TRUE(read_expected(out.read_end, written, filler + report(), "the filler, then the report"));
+  ASSERT_TRUE(read_expected(out.read_end, written, filler + report, "the filler, then the report"));
   EXPECT_EQ(read_to_end(err.read_end, "its standard error"), "");
   EXPECT_EQ(child.wait(), 0);
   // The flag belongs to the stream, which others share: it is left as it was.

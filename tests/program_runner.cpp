@@ -464,6 +464,17 @@ RunResult run_with_input(const std::vector<std::string>& command, const Input& i
   return result;
 }
 
+std::string plain_run(const std::string& input) {
+  const RunResult result = run_with_input(program_command(), input);
+  // A launcher (Wine, qemu) may speak on standard error; the program itself does not here.
+  if (result.exit_status != 0 || (testing_the_built_program() && !result.err.empty())) {
+    throw std::runtime_error("a plain run of the program, given " + shown(input) + ", ended with status " +
+                             std::to_string(result.exit_status) + " and wrote " + shown(result.err) +
+                             " to standard error");
+  }
+  return result.out;
+}
+
 RunResult run_in_shell(const std::string& script, const std::string& input) {
   std::vector<std::string> command = {"/bin/sh", "-c", script, "sh"};
   for (const std::string& word : program_command()) command.push_back(word);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "transcript.h"
+#include "canonical_answers.h"
 
 namespace record_echo_test {
 
@@ -61,6 +61,11 @@ enum class Measure { kNothing, kOwnMemory };
 RunResult run_with_input(const std::vector<std::string>& command, const std::string& input);
 RunResult run_with_input(const std::vector<std::string>& command, const Input& input,
                          Measure measure = Measure::kNothing);
+
+// What the program writes through a pipe given `input`, on a run that
+// nothing disturbs: what a run under test is compared with. Throws if that
+// run fails or writes to standard error.
+std::string plain_run(const std::string& input);
 
 // Whether own memory can be measured here, and if not, why.
 bool own_memory_measurable(std::string& why_not);

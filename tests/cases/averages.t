@@ -151,3 +151,34 @@ Letters are no average:
   ------ Ann\x20 (esc)
   ------ 7\x20 (esc)
   ------ 0.000000\x20 (no-eol) (esc)
+
+A float's digits, not a double's (tests/end_to_end_test.cpp checks that a
+double would show others): 99.99 is 99.989998 in the summary block, and
+0.045, whose float lies just above the midpoint and its double just below,
+rounds up in the labelled block:
+
+  $ printf '7 Ann 99.99' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 99.99\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 99.989998\x20 (no-eol) (esc)
+
+  $ printf '7 Ann 0.045' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg 0.05\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ 0.045000\x20 (no-eol) (esc)

@@ -1,7 +1,9 @@
 The canonical answers through a pipe: the report alone, with no line feed
-after its last line, and status 0. Each on a line of its own:
+after its last line, and status 0. Each on a line of its own, as
+tests/fixtures/canonical-answers gives them to every test that needs the
+canonical run (this one is the canary):
 
-  $ printf '7\nAnn\n3.5\n' | record-echo
+  $ record-echo < "$TESTDIR/../fixtures/canonical-answers"
   program by : Kelvadon No.23
   Input No:
   Input Your Name :

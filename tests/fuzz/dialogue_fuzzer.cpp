@@ -19,7 +19,6 @@
 #include "dialogue.h"
 #include "float_bits.h"
 #include "memory_input.h"
-#include "transcript.h"
 
 namespace {
 
@@ -147,16 +146,19 @@ void check_average(Text& text, float avg) {
   }
 }
 
+// The dialogue as the model knows it, independent of the program's sources:
+// the banner, each prompt, then the labelled and the summary blocks.
 std::string expected_report(const Record& record, std::size_t name_length) {
-  const std::string name(record.name, name_length);
+  // The report writes the name up to its first zero byte, as "%s" does.
+  const std::string full_name(record.name, name_length), name = full_name.substr(0, full_name.find('\0'));
   const std::string number = std::to_string(record.no);
   // Room for the widest float's digits, as the report checks too.
   char avg_2[64], avg_6[64];
   require(std::snprintf(avg_2, sizeof avg_2, "%.2f", double{record.avg}) < static_cast<int>(sizeof avg_2), "avg_2 cut");
   require(std::snprintf(avg_6, sizeof avg_6, "%f", double{record.avg}) < static_cast<int>(sizeof avg_6), "avg_6 cut");
-  // The report writes the name up to its first zero byte, as "%s" does.
-  return record_echo_test::report(
-      {.no = number, .name = name.substr(0, name.find('\0')), .avg_2 = avg_2, .avg_6 = avg_6});
+  return "program by : Kelvadon No.23\nInput No:\nInput Your Name :\nInput Your avg :"
+         "\nYour No. " + number + " \nYour Name " + name + " \nAvg " + avg_2 + " \n --------------------" +
+         "\n------ " + name + " \n------ " + number + " \n------ " + avg_6 + " ";
 }
 
 // Sizes of pieces, 1 to kMostPiece, taken from the input's own bytes in turn.
@@ -236,9 +238,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr,
                  "the dialogue wrote:  %s\n"
                  "the model expects:   %s\n"
-                 "(the model, %s: the text of tests/fixtures/dialogue.txt, the values as strtol, strtof and "
-                 "printf give them; if only the dialogue's text differs, src/dialogue.cpp and the transcript "
-                 "disagree; if a question was added, the model needs it too)\n",
+                 "(the model, %s: the dialogue's text as expected_report writes it, the values as strtol, "
+                 "strtof and printf give them; if only the dialogue's text differs, src/dialogue.cpp and the "
+                 "model disagree; if a question was added, the model needs it too)\n",
                  quoted(written).c_str(), quoted(expected).c_str(), kModelFile);
     require(false, "the report differs from the model's");
   }

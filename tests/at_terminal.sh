@@ -7,16 +7,35 @@
 # and the shell's "status=N". A STEP is what tmux send-keys takes, as shell
 # words: "7 Enter", "Ann C-d C-d", "C-c". Steps after the command's end are
 # not typed.
-# Usage: at_terminal.sh COMMAND [STEP...]
+# With --screen, or for the Windows program (PLATFORM=windows), whose
+# console Wine draws with escapes that move the cursor, it prints the
+# screen instead, trailing blanks dropped.
+# Usage: at_terminal.sh [--screen] COMMAND [STEP...]
 set -euo pipefail
+shown=bytes
+[ "${PLATFORM-}" != windows ] || shown=screen
+[ "${1-}" != --screen ] || { shown=screen; shift; }
 scratch=$(mktemp -d)
 # shellcheck source=terminal.sh
 source "$(dirname "$0")/terminal.sh"
 terminal_start "$1"
 shift
+if [ "${PLATFORM-}" = windows ]; then
+  # Wine's console takes the terminal, putting it in raw mode, once the
+  # program starts: a key typed before that is the terminal's own, echoed
+  # and edited by it, not the console's.
+  terminal_console_taken
+  waiting=terminal_when_settled
+else
+  waiting=terminal_when_waiting
+fi
 for step; do
-  terminal_when_waiting || break
+  "$waiting" || break
   eval "terminal_keys $step"
 done
 terminal_ended
-terminal_bytes | sed 's/\r$//'
+if [ "$shown" = screen ]; then
+  terminal_screen
+else
+  terminal_bytes | sed 's/\r$//'
+fi

@@ -8,16 +8,12 @@
 # where it was not asked to, or could not, check all of it.
 # Usage: deb_package_test.sh BUILD unpacked|installed
 set -eu
-# shellcheck source=transcript.sh
-. "$(dirname "$0")/transcript.sh"
 build=$1 mode=$2
 skipped=77
 root=$(mktemp -d)
 installed_here=no
 # Another apt-get at work holds dpkg's lock: wait for it rather than fail.
 wait_for_lock=DPkg::Lock::Timeout=300
-# A run takes milliseconds: one that has not ended by then has gone wrong.
-run_deadline_seconds=15
 cleanup() {
   if [ "$installed_here" = yes ]; then
     DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o "$wait_for_lock" record-echo >/dev/null
@@ -38,19 +34,11 @@ for file in usr/bin/record-echo usr/share/man/man1/record-echo.1.gz \
   [ -f "$root/unpacked/$file" ] || { echo "missing from the package: $file"; exit 1; }
 done
 
-transcript_report >"$root/expected"
-# writes_the_report WHICH COMMAND...: the canonical report, exit status 0, in time.
+# writes_the_report WHICH PROGRAM: what the canonical case expects, as the canary checks it.
 writes_the_report() {
-  local which=$1 status=0
-  shift
-  transcript_input | timeout "$run_deadline_seconds" "$@" >"$root/actual" || status=$?
-  if [ "$status" -ne 0 ] || ! cmp -s "$root/expected" "$root/actual"; then
-    echo "the $which program, given the canonical answers, ended with status $status (124: not within" \
-      "${run_deadline_seconds} s); the report of tests/fixtures/dialogue.txt (-) and what it wrote (+):" >&2
-    diff -u --label expected --label written "$root/expected" "$root/actual" >&2 || true
-    exit 1
-  fi
-  echo "$which record-echo writes the expected report"
+  bash "$(dirname "$0")/canary.sh" "$2" >/dev/null ||
+    { echo "the $1 program does not do what tests/cases/canonical.t expects (above)" >&2; exit 1; }
+  echo "$1 record-echo does what tests/cases/canonical.t expects"
 }
 writes_the_report unpacked "$root/unpacked/usr/bin/record-echo"
 [ "$mode" = installed ] || exit 0
@@ -71,7 +59,7 @@ installed_here=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o "$wait_for_lock" "$deb" >/dev/null
 [ "$(command -v record-echo)" = /usr/bin/record-echo ] ||
   { echo "record-echo on PATH is '$(command -v record-echo)', not the package's /usr/bin/record-echo" >&2; exit 1; }
-writes_the_report installed record-echo
+writes_the_report installed "$(command -v record-echo)"
 if command -v man >/dev/null; then
   [ "$(man -w record-echo)" = /usr/share/man/man1/record-echo.1.gz ]
   echo "man finds its manual page"

@@ -3,12 +3,11 @@
 # SPDX-License-Identifier: MIT
 # The program's one-line description (CMakeLists.txt's project DESCRIPTION,
 # which the manual page's NAME, the package's summary and description and the
-# Windows resource are made from) names as many things as the transcript's
-# questions, and the READMEs that state it state it as it is.
+# Windows resource are made from) names as many things as there are
+# questions, an answer to each a line of tests/fixtures/canonical-answers,
+# and the READMEs that state it state it as it is.
 # Usage: description_test.sh SOURCE_DIR DESCRIPTION
 set -euo pipefail
-# shellcheck source=transcript.sh
-source "$(dirname "$0")/transcript.sh"
 source_dir=$1 description=$2
 failures=0
 stale() { echo "$*" >&2; failures=$((failures + 1)); }
@@ -19,9 +18,9 @@ if [ -z "$listed" ]; then
   stale "CMakeLists.txt: the description '$description' is not 'asks for ..., and writes them back'"
 else
   named=$(sed 's/, / and /g; s/ and /\n/g' <<<"$listed" | grep -c .)
-  asked=$(transcript_of_kind ask | grep -c .)
+  asked=$(grep -c '' "$source_dir/tests/fixtures/canonical-answers")
   [ "$named" -eq "$asked" ] ||
-    stale "CMakeLists.txt: the description names $named things ($listed), but tests/fixtures/dialogue.txt asks $asked questions"
+    stale "CMakeLists.txt: the description names $named things ($listed), but tests/fixtures/canonical-answers answers $asked questions"
 fi
 
 # Each document's words, its line breaks and CRs as spaces.

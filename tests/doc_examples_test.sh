@@ -6,7 +6,7 @@
 # "$ COMMAND" (or "> COMMAND", a Windows prompt) that runs record-echo:
 # - "$ record-echo" alone (or ./record-echo, record-echo.exe) is the program
 #   typed at in a terminal (tests/terminal.sh); the screen follows, with the
-#   canonical answers (tests/fixtures/dialogue.txt) each typed once the
+#   canonical answers (tests/fixtures/canonical-answers) each typed once the
 #   program waits for input, and then a line that is the shell's prompt
 #   alone, which must start a line of its own;
 # - any other command (a pipe) runs as written; its output follows, up to a
@@ -38,9 +38,7 @@ case ${1-} in
 esac
 doc=$1 program=$2
 deadline_seconds=15
-# shellcheck source=transcript.sh
-source "$(dirname "$0")/transcript.sh"
-mapfile -t answers < <(transcript_input)
+mapfile -t answers <"$(dirname "$0")/fixtures/canonical-answers"
 scratch=$(mktemp -d)
 # It and the terminal go when the test ends (terminal.sh).
 # shellcheck source=terminal.sh

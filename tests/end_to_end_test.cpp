@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The record-echo authors
 // SPDX-License-Identifier: MIT
-// The whole program through pipes where a property holds rather than a
-// transcript: what a document tells of a run in words is what the program
+// The whole program through pipes where a property holds, not a fixed
+// output: what a document tells of a run in words is what the program
 // does; the average shows a float's digits, not a double's; and runs too long
 // for a case are consumed in full. What it writes, byte for byte, is the
 // cases' (tests/cases/), the runs the documents tell included (documented.t).

@@ -5,19 +5,18 @@
 #   lint      renders without a warning (mandoc's lint, else groff's warnings);
 #   foot      as man(1) shows it, its last line names this program and version;
 #   dialogue  it quotes the banner and each prompt in order, and the
-#             report's last line, as the transcript gives them
-#             (tests/fixtures/dialogue.txt), which the canary checks the
-#             program against; and the decimals it says the average is
-#             written with are those of the transcript's canonical run;
+#             report's last line, as PROGRAM writes them given the
+#             canonical answers (tests/fixtures/canonical-answers: the
+#             banner, a prompt for each answer, then the report), which the
+#             canary checks against tests/cases/canonical.t; and the
+#             decimals it says the average is written with are that run's;
 #   date      its date is the release's: the commit's, in the build's
 #             release-identity (cmake/identity.cmake);
 #   protections  its SECURITY CONSIDERATIONS list, for each kind of file in
 #             turn, what docs/releasing.md's table of protections gives it.
-# Usage: man_page_test.sh lint|foot|dialogue|date|protections MAN_PAGE VERSION RELEASE_IDENTITY
+# Usage: man_page_test.sh lint|foot|dialogue|date|protections MAN_PAGE VERSION RELEASE_IDENTITY [PROGRAM]
 set -eu
-# shellcheck source=transcript.sh
-source "$(dirname "$0")/transcript.sh"
-check=$1 page=$2 version=$3 identity=$4
+check=$1 page=$2 version=$3 identity=$4 program=${5-}
 case $check in
   lint)
     if command -v mandoc >/dev/null; then
@@ -40,31 +39,35 @@ case $check in
     case $foot in *BSD*) exit 1 ;; "record-echo $version"*) ;; *) exit 1 ;; esac
     ;;
   dialogue)
-    # The banner is what the program writes before its first prompt.
+    answers=$(dirname "$0")/fixtures/canonical-answers
+    run=$("$program" <"$answers"; echo .) run=${run%.}
+    asked=$(grep -c '' "$answers")
     quoted=$(sed -n 's/^\.Dq "\(.*\)" ,$/\1/p; s/^\.It Li "\(.*\)"$/\1/p' "$page")
-    expected=$({ transcript_screen -- | sed '$d'; transcript_of_kind ask; })
+    expected=$(head -n "$((asked + 1))" <<<"$run")
     if [ "$quoted" != "$expected" ]; then
       diff <(echo "$quoted") <(echo "$expected") >&2 || true
-      echo "man/record-echo.1.in quotes the banner and prompts (<) otherwise than tests/fixtures/dialogue.txt" \
-        "gives them (>), which the canary checks the program against" >&2
+      echo "man/record-echo.1.in quotes the banner and prompts (<) otherwise than the program writes them (>)," \
+        "given the canonical answers (tests/cases/canonical.t)" >&2
       exit 1
     fi
     last_quoted=$(sed -n '/^The last line is$/{n;s/^\.Ql "\(.*\)"$/\1/p;}' "$page")
-    last=$(transcript_report | tail -n 1)
+    last=$(tail -n 1 <<<"$run")
     if [ "$last_quoted" != "$last" ]; then
-      echo "man/record-echo.1.in quotes the last line as '$last_quoted'; tests/fixtures/dialogue.txt's is '$last'" >&2
+      echo "man/record-echo.1.in quotes the last line as '$last_quoted'; the program's (tests/cases/canonical.t) is '$last'" >&2
       exit 1
     fi
-    # "with two decimals in the labelled block and with six": as many as the canonical run's values show.
+    # "with two decimals in the labelled block and with six": as many as the
+    # canonical report's first and last numbers with a point show.
+    mapfile -t fractions < <(tail -n "+$((asked + 2))" <<<"$run" | grep -oE '[0-9]+\.[0-9]+ *$' | sed 's/^[0-9]*\.//; s/ *$//')
     number_words=(no one two three four five six seven eight nine)
-    decimals() { local fraction=${1#*.}; [ "$fraction" != "$1" ] || fraction=; echo "${number_words[${#fraction}]}"; }
-    sentence="written with $(decimals "$(transcript_value avg_2)") decimals in the labelled block and with"
-    sentence+=" $(decimals "$(transcript_value avg_6)") in the summary block"
+    sentence="written with ${number_words[${#fractions[0]}]} decimals in the labelled block and with"
+    sentence+=" ${number_words[${#fractions[-1]}]} in the summary block"
     if ! tr '\n' ' ' <"$page" | grep -qF "$sentence"; then
-      echo "man/record-echo.1.in does not say the average is $sentence, as tests/fixtures/dialogue.txt shows it" >&2
+      echo "man/record-echo.1.in does not say the average is $sentence, as the program writes it" \
+        "(tests/cases/canonical.t)" >&2
       exit 1
     fi
-    echo "the manual page quotes the banner, the prompts and the last line, and says the decimals, as tests/fixtures/dialogue.txt gives them"
+    echo "the manual page quotes the banner, the prompts and the last line, and says the decimals, as the program writes them"
     ;;
   date)
     epoch=$(sed -n 's/^date=//p' "$identity")

@@ -3,26 +3,25 @@
 # SPDX-License-Identifier: MIT
 # The README's facts and install table, against where each is defined: the
 # name's bytes and the read-ahead (src/input_limits.h, through the build), the
-# canonical run's size (tests/fixtures/dialogue.txt), CI's compilers
+# canonical run's size (what PROGRAM writes given the canonical answers, which
+# the canary checks against tests/cases/canonical.t), CI's compilers
 # (tools/packages) and the release's files (packaging/targets). A difference
 # names the README's line and the fact's source; the words around a fact are
 # free. With --update, each fact's value is rewritten from its source.
-# Usage: readme_facts_test.sh [--update] README [NAME_BYTES READ_AHEAD_KIB]
+# Usage: readme_facts_test.sh [--update] README PROGRAM [NAME_BYTES READ_AHEAD_KIB]
 #   (the figures, if not given, as tests/cases.py --figures reads them)
 set -euo pipefail
 update=no
 [ "${1-}" != --update ] || { update=yes; shift; }
-readme=$1
-if [ $# -ge 3 ]; then
-  name_bytes=$2 read_ahead_kib=$3
+readme=$1 program=$2
+if [ $# -ge 4 ]; then
+  name_bytes=$3 read_ahead_kib=$4
 else
   figures=$(python3 "$(dirname "$0")/cases.py" --figures)
   name_bytes=$(sed -n 's/^NAME_BYTES=//p' <<<"$figures") read_ahead_kib=$(sed -n 's/^READ_AHEAD_KIB=//p' <<<"$figures")
 fi
 # shellcheck source=../tools/require-tools.sh
 source "$(dirname "$0")/../tools/require-tools.sh"
-# shellcheck source=transcript.sh
-source "$(dirname "$0")/transcript.sh"
 failures=0
 
 # Each fact the README states stands between "<!-- fact NAME -->" and
@@ -32,7 +31,8 @@ declare -A fact_value fact_source
 fact() { fact_value[$1]=$2 fact_source[$1]=$3; }
 fact name-bytes "$name_bytes" "the bytes of a name kept, src/input_limits.h (kNameCapacity - 1)"
 fact read-ahead-kib "$read_ahead_kib" "the read-ahead, src/input_limits.h (kReadAheadKiB)"
-fact canonical-bytes "$(transcript_report | wc -c)" "the canonical run's size, tests/fixtures/dialogue.txt"
+fact canonical-bytes "$("$program" <"$(dirname "$0")/fixtures/canonical-answers" | wc -c)" \
+  "the canonical run's size, what the program writes given the canonical answers (tests/cases/canonical.t)"
 # The compilers CI's stages build with, as tools/packages names them
 # (g++-11, clang++-14): "g++ 11 and 12 and clang 13 and 14".
 compilers="" separator=""

@@ -19,6 +19,11 @@
 #                            process of it asleep, having slept once more
 #                            since the last wait: Linux's /proc); fails with
 #                            status 1 if COMMAND has ended instead
+#   terminal_console_taken   waits until the terminal is in raw mode, as
+#                            Wine's console puts it once it has taken it
+#   terminal_when_settled    terminal_when_waiting under Wine: every thread
+#                            of the terminal's session asleep, and for a
+#                            moment unchanged, having changed since the last
 #   terminal_bytes           prints the bytes written to the terminal
 #   terminal_stop            ends the terminal, for another terminal_start
 #   terminal_quoted WORD     prints WORD quoted for the shell, for COMMAND
@@ -98,6 +103,33 @@ terminal_ended() {
     sleep "$terminal_poll_seconds"
   done
 }
+# The threads of every process of the terminal's session but the shell,
+# each with its voluntary sleeps so far, if every one sleeps now; nothing
+# (status 1) while one runs. Wine's console (conhost.exe) serves the
+# program's reads but is no child of the command, and its threads come and go.
+terminal_session_sleeps() {
+  local shell stat fields session pid task state line count shown=''
+  shell=$(tmux -S "$terminal_socket" display-message -p '#{pane_pid}')
+  # Read with the shell's own read: a poll forks nothing per process.
+  for stat in /proc/[0-9]*/stat; do
+    read -r fields 2>/dev/null <"$stat" || continue
+    fields=${fields##*) }
+    read -r _ _ _ session _ <<<"$fields"
+    pid=${stat#/proc/} pid=${pid%/stat}
+    if [ "$session" != "$shell" ] || [ "$pid" = "$shell" ]; then continue; fi
+    for task in /proc/"$pid"/task/*; do
+      read -r fields 2>/dev/null <"$task"/stat || continue
+      fields=${fields##*) } state=${fields%% *}
+      [ "$state" = S ] || return 1
+      count=''
+      while read -r line; do
+        case $line in voluntary_ctxt_switches:*) count=${line##*[[:space:]]} ;; esac
+      done 2>/dev/null <"$task"/status
+      shown+="${task#/proc/}:$count "
+    done
+  done
+  [ -n "$shown" ] && echo "$shown"
+}
 # The voluntary sleeps of COMMAND's processes so far, if every one of them
 # sleeps now; nothing (status 1) while one runs, or before COMMAND starts.
 terminal_asleep() {
@@ -122,6 +154,35 @@ terminal_when_waiting() {
     if sleeps=$(terminal_asleep) && [ "$sleeps" -gt "$terminal_sleeps_seen" ]; then
       terminal_sleeps_seen=$sleeps
       return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || terminal_waited "the command to wait for input"
+    sleep "$terminal_poll_seconds"
+  done
+}
+terminal_console_taken() {
+  local deadline=$((SECONDS + terminal_deadline_seconds)) tty
+  tty=$(tmux -S "$terminal_socket" display-message -p '#{pane_tty}')
+  until stty -F "$tty" -a 2>/dev/null | grep -q -- '-icanon'; do
+    if terminal_screen | grep -q 'status='; then return 0; fi
+    [ "$SECONDS" -lt "$deadline" ] || terminal_waited "Wine's console to take the terminal (raw mode)"
+    sleep "$terminal_poll_seconds"
+  done
+}
+# Under Wine a program sleeps in every call to Wine's server, writes and
+# reads alike: it waits for input once its whole session has slept, and
+# done nothing else, for a while, having done something since the last wait.
+terminal_settle_seconds=0.3
+terminal_session_seen=''
+terminal_when_settled() {
+  local deadline=$((SECONDS + terminal_deadline_seconds)) before after
+  while :; do
+    if terminal_screen | grep -q 'status='; then return 1; fi
+    if before=$(terminal_session_sleeps) && [ "$before" != "$terminal_session_seen" ]; then
+      sleep "$terminal_settle_seconds"
+      if after=$(terminal_session_sleeps) && [ "$after" = "$before" ]; then
+        terminal_session_seen=$after
+        return 0
+      fi
     fi
     [ "$SECONDS" -lt "$deadline" ] || terminal_waited "the command to wait for input"
     sleep "$terminal_poll_seconds"

@@ -6,7 +6,8 @@
 # a prompt; then prints what the terminal got, its line ends as line feeds,
 # and the shell's "status=N". A STEP is what tmux send-keys takes, as shell
 # words: "7 Enter", "Ann C-d C-d", "C-c". Steps after the command's end are
-# not typed.
+# not typed; a command still waiting for input after the last step is left
+# there, said on the last line, with status 1.
 # With --screen, or for the Windows program (PLATFORM=windows), whose
 # console Wine draws with escapes that move the cursor, it prints the
 # screen instead, trailing blanks dropped.
@@ -15,6 +16,8 @@ set -euo pipefail
 shown=bytes
 [ "${PLATFORM-}" != windows ] || shown=screen
 [ "${1-}" != --screen ] || { shown=screen; shift; }
+# How long a command that waits again after the last step is given to end.
+still_waiting_seconds=2
 scratch=$(mktemp -d)
 # shellcheck source=terminal.sh
 source "$(dirname "$0")/terminal.sh"
@@ -33,6 +36,19 @@ for step; do
   "$waiting" || break
   eval "terminal_keys $step"
 done
+# A command that waits for input again after the last step, and still has
+# not ended a while later, wants an answer no step gives (a new question):
+# said at once, rather than at the deadline.
+still_waiting=no
+if "$waiting"; then
+  sleep "$still_waiting_seconds"
+  terminal_screen | grep -q 'status=' || still_waiting=yes
+fi
+if [ "$still_waiting" = yes ]; then
+  if [ "$shown" = screen ]; then terminal_screen; else sed 's/\r$//' "$terminal_bytes_file"; echo; fi
+  echo "at-terminal: the command still waits for input after the last step"
+  exit 1
+fi
 terminal_ended
 if [ "$shown" = screen ]; then
   terminal_screen

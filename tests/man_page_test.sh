@@ -4,12 +4,12 @@
 # The built manual page:
 #   lint      renders without a warning (mandoc's lint, else groff's warnings);
 #   foot      as man(1) shows it, its last line names this program and version;
-#   dialogue  it quotes the banner and each prompt in order, and the
-#             report's last line, as PROGRAM writes them given the
-#             canonical answers (tests/fixtures/canonical-answers: the
-#             banner, a prompt for each answer, then the report), which the
-#             canary checks against tests/cases/canonical.t; and the
-#             decimals it says the average is written with are that run's;
+#   dialogue  it quotes the banner and each prompt in order as PROGRAM
+#             writes them given the canonical answers
+#             (tests/fixtures/canonical-answers: the banner, a prompt for
+#             each answer, then the report), which the canary checks
+#             against tests/cases/canonical.t (the values it states are
+#             facts: tests/doc_facts_test.sh);
 #   date      its date is the release's: the commit's, in the build's
 #             release-identity (cmake/identity.cmake);
 #   protections  its SECURITY CONSIDERATIONS list, for each kind of file in
@@ -50,24 +50,7 @@ case $check in
         "given the canonical answers (tests/cases/canonical.t)" >&2
       exit 1
     fi
-    last_quoted=$(sed -n '/^The last line is$/{n;s/^\.Ql "\(.*\)"$/\1/p;}' "$page")
-    last=$(tail -n 1 <<<"$run")
-    if [ "$last_quoted" != "$last" ]; then
-      echo "man/record-echo.1.in quotes the last line as '$last_quoted'; the program's (tests/cases/canonical.t) is '$last'" >&2
-      exit 1
-    fi
-    # "with two decimals in the labelled block and with six": as many as the
-    # canonical report's first and last numbers with a point show.
-    mapfile -t fractions < <(tail -n "+$((asked + 2))" <<<"$run" | grep -oE '[0-9]+\.[0-9]+ *$' | sed 's/^[0-9]*\.//; s/ *$//')
-    number_words=(no one two three four five six seven eight nine)
-    sentence="written with ${number_words[${#fractions[0]}]} decimals in the labelled block and with"
-    sentence+=" ${number_words[${#fractions[-1]}]} in the summary block"
-    if ! tr '\n' ' ' <"$page" | grep -qF "$sentence"; then
-      echo "man/record-echo.1.in does not say the average is $sentence, as the program writes it" \
-        "(tests/cases/canonical.t)" >&2
-      exit 1
-    fi
-    echo "the manual page quotes the banner, the prompts and the last line, and says the decimals, as the program writes them"
+    echo "the manual page quotes the banner and the prompts as the program writes them"
     ;;
   date)
     epoch=$(sed -n 's/^date=//p' "$identity")

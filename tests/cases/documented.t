@@ -1,6 +1,6 @@
-The runs the README and the manual page tell in words
-(tests/end_to_end_test.cpp checks that their words still quote these
-values).
+The runs the README and the manual page tell in words. The values they
+state are facts that tests/doc_facts_test.sh takes from the program and
+its --update rewrites.
 
 No input at all, and only white space: every answer stays missing, and
 the report is written with 0, an empty name and 0.00:

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The record-echo authors
+# SPDX-License-Identifier: MIT
+# The facts the README and the manual page state, against where each is
+# defined: the name's bytes and the read-ahead (src/input_limits.h, through
+# the build), what PROGRAM writes (the canonical run's size, its decimals,
+# and the values of the runs the docs tell, which tests/cases/ show and the
+# canary checks), CI's compilers (tools/packages); and the README's install
+# table, against the release's files (packaging/targets). A difference names
+# the document's line and the fact's source; the words around a fact are
+# free. With --update, each fact's value is rewritten from its source.
+# The README marks a fact <!-- fact NAME -->VALUE<!-- /fact --> (VALUE in
+# backquotes or not), which its rendered page does not show; the manual
+# page defines it once as a string, ".ds NAME VALUE", and uses \*[NAME].
+# Usage: doc_facts_test.sh [--update] SOURCE_DIR PROGRAM [NAME_BYTES READ_AHEAD_KIB]
+#   (the figures, if not given, as tests/cases.py --figures reads them)
+set -euo pipefail
+update=no
+[ "${1-}" != --update ] || { update=yes; shift; }
+source_dir=$1 program=$2
+if [ $# -ge 4 ]; then
+  name_bytes=$3 read_ahead_kib=$4
+else
+  figures=$(python3 "$(dirname "$0")/cases.py" --figures)
+  name_bytes=$(sed -n 's/^NAME_BYTES=//p' <<<"$figures") read_ahead_kib=$(sed -n 's/^READ_AHEAD_KIB=//p' <<<"$figures")
+fi
+# shellcheck source=../tools/require-tools.sh
+source "$(dirname "$0")/../tools/require-tools.sh"
+readme=README.md page=man/record-echo.1.in
+canonical_answers=$(dirname "$0")/fixtures/canonical-answers
+failures=0
+
+declare -A fact_value fact_source
+fact() { fact_value[$1]=$2 fact_source[$1]=$3; }
+fact name-bytes "$name_bytes" "the bytes of a name kept, src/input_limits.h (kNameCapacity - 1)"
+fact read-ahead-kib "$read_ahead_kib" "the read-ahead, src/input_limits.h (kReadAheadKiB)"
+fact canonical-bytes "$("$program" <"$canonical_answers" | wc -c)" \
+  "the canonical run's size, what the program writes given the canonical answers (tests/cases/canonical.t)"
+
+# What the program writes given INPUT (printf's %b): a value of its
+# labelled block, after the label, or the Nth of its summary block.
+written() { printf '%b' "$1" | "$program"; }
+labelled() { written "$1" | sed -n "s/^$2 \\(.*\\) \$/\\1/p"; }
+summary() { written "$1" | sed -n '/^ --*$/,$p' | sed -n "$(($2 + 1))s/^------ \\(.*\\) \$/\\1/p"; }
+run_fact() { # name, input, labelled LABEL | summary N, what the value is
+  local name=$1 input=$2 how=$3 where=$4 what=$5 value
+  value=$("$how" "$input" "$where")
+  fact "$name" "$value" "$what, what the program writes for '$input' (tests/cases/documented.t)"
+}
+run_fact missing-number '' labelled 'Your No.' "the number where none was read"
+run_fact missing-average '' labelled Avg "the average where none was read, in the labelled block"
+run_fact fraction-number '12.5\n4\n' labelled 'Your No.' "the number read from a fraction"
+run_fact fraction-name '12.5\n4\n' labelled 'Your Name' "the name read after a fraction as the number"
+run_fact sign-name '+x 1.5' labelled 'Your Name' "the name read after a sign with no digit"
+run_fact two-words-name '7\nAnn Lee\n3.5\n' labelled 'Your Name' "the name read from two words"
+run_fact too-large '7 Ann 1e39' labelled Avg "an average beyond single precision"
+run_fact too-large-negative '7 Ann -1e39' labelled Avg "a negative average beyond single precision"
+run_fact too-small '7 Ann 1e-50' labelled Avg "an average closer to 0 than single precision holds"
+run_fact too-small-negative '7 Ann -1e-50' labelled Avg "a negative one, in the labelled block"
+run_fact too-small-negative-summary '7 Ann -1e-50' summary 3 "a negative one, in the summary block"
+run_fact single-precision '7 Ann 87.65' summary 3 "87.65 in the summary block"
+# "two decimals in the labelled block and six in the summary block", as the canonical run shows them.
+number_words=(no one two three four five six seven eight nine)
+decimals_in_words() { local fraction=${1#*.}; [ "$fraction" != "$1" ] || fraction=; echo "${number_words[${#fraction}]}"; }
+canonical=$(<"$canonical_answers")
+fact labelled-decimals "$(decimals_in_words "$(labelled "$canonical" Avg)")" \
+  "the labelled block's decimals, what the program writes given the canonical answers (tests/cases/canonical.t)"
+fact summary-decimals "$(decimals_in_words "$(summary "$canonical" 3)")" \
+  "the summary block's decimals, what the program writes given the canonical answers (tests/cases/canonical.t)"
+
+# The compilers CI's stages build with, as tools/packages names them
+# (g++-11, clang++-14): "g++ 11 and 12 and clang 13 and 14".
+compilers="" separator=""
+for family in g clang; do  # g++-N and clang++-N, named "g++ N" and "clang N"
+  versions=$(packages | cut -f 1 | grep -E "^$family\\+\\+-[0-9]+$" | sed 's/.*-//' | sort -n | paste -sd ' ' |
+    sed 's/ / and /g')
+  [ -n "$versions" ] || continue
+  named=$family
+  [ "$family" = clang ] || named=g++
+  compilers+="$separator$named $versions"
+  separator=" and "
+done
+fact compilers "$compilers" "the compilers of CI's stages, tools/packages"
+
+cd "$source_dir"
+if [ "$update" = yes ]; then
+  for name in "${!fact_value[@]}"; do
+    value=$(printf '%s' "${fact_value[$name]}" | sed 's/[\\&|]/\\&/g')
+    sed -i "s|<!-- fact $name -->\\(\`\\?\\)[^<\`]*\\(\`\\?\\)<!-- /fact -->|<!-- fact $name -->\\1$value\\2<!-- /fact -->|g" "$readme"
+    sed -i "s|^\\.ds $name .*|.ds $name $value|" "$page"
+  done
+  echo "$readme, $page: their facts as their sources give them"
+  exit 0
+fi
+
+# Each fact stated: "LINE:NAME VALUE", from either document.
+declare -A stated
+check() { # document, LINE:NAME VALUE
+  local document=$1 line=${2%%:*} name value
+  name=${2#*:} name=${name%% *} value=${2#*:"$name" }
+  stated[$name]=1
+  if [ -z "${fact_value[$name]+set}" ]; then
+    echo "$document:$line: no fact is named $name; the facts: ${!fact_value[*]}" >&2
+    failures=$((failures + 1))
+  elif [ "$value" != "${fact_value[$name]}" ]; then
+    echo "$document:$line: states $name as \"$value\", but ${fact_source[$name]} makes it \"${fact_value[$name]}\"" >&2
+    failures=$((failures + 1))
+  fi
+}
+# shellcheck disable=SC2016 # the backquotes are Markdown's, not the shell's
+name_and_value='s/<!-- fact \([a-z0-9.-]*\) -->`\{0,1\}\([^<`]*\)`\{0,1\}<!-- \/fact -->/\1 \2/'
+while IFS= read -r marked; do
+  check "$readme" "$marked"
+done < <(grep -no '<!-- fact [a-z0-9.-]* -->[^<]*<!-- /fact -->' "$readme" | sed "$name_and_value")
+while IFS= read -r defined; do
+  check "$page" "$defined"
+done < <(grep -n '^\.ds ' "$page" | sed 's/^\([0-9]*\):\.ds /\1:/')
+for name in "${!fact_value[@]}"; do
+  [ -n "${stated[$name]+set}" ] ||
+    { echo "$readme, $page: state ${fact_source[$name]%%,*} nowhere (<!-- fact $name -->VALUE<!-- /fact -->, .ds $name VALUE)" >&2
+      failures=$((failures + 1)); }
+done
+
+# The install table: one row per target, in its order, each naming its file.
+expected_table=$(targets | while IFS=$'\t' read -r target _ _ _ _ _ platform; do
+  # shellcheck disable=SC2016 # the backquotes are the table's, not the shell's
+  printf '| %s | `%s` |\n' "$platform" "$(target_file "$target" VERSION)"
+done)
+stated_table=$(sed -n '/^## Install/,/^## /p' "$readme" | grep '^| ' | sed '1,2d')
+if [ "$stated_table" != "$expected_table" ]; then
+  diff <(echo "$stated_table") <(echo "$expected_table") >&2 || true
+  echo "$readme: the install table (<) differs from packaging/targets (>)" >&2
+  failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "$readme and $page: their facts and the install table are the program's and the release's"

@@ -36,8 +36,6 @@ void PrintTo(const PrecisionRow& row, std::ostream* os) { *os << row.title; }
 const PrecisionRow kPrecisionRows[] = {
     {"87.65", "87.65"},
     {"99.99", "99.99"},
-    // Its float lies just above the midpoint, its double just below.
-    {"0.045", "0.045"},
 };
 
 class SinglePrecision : public testing::TestWithParam<PrecisionRow> {};
@@ -82,6 +80,41 @@ TEST_P(SinglePrecision, TellsFloatFromDouble) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Average, SinglePrecision, testing::ValuesIn(kPrecisionRows), ByTitle{});
+
+// The digits after the point of the labelled block's average: its first number with a point.
+std::size_t labelled_decimals() {
+  const std::vector<std::string> numbers = decimal_numbers(plain_run(typed_on_one_line()));
+  if (numbers.empty()) throw std::runtime_error("the canonical run writes no number with a point");
+  return numbers.front().size() - numbers.front().find('.') - 1;
+}
+
+// A midpoint of the last of `decimals` digits ("0.045" for two) whose float
+// and double lie on either side of it, so that they round apart; "" if none
+// below 1 does.
+std::string midpoint_rounded_apart(std::size_t decimals) {
+  for (std::size_t k = 1; std::to_string(k).size() <= decimals; ++k) {
+    const std::string digits = std::to_string(k);
+    const std::string typed = "0." + std::string(decimals - digits.size(), '0') + digits + "5";
+    if (with_decimals(double{std::strtof(typed.c_str(), nullptr)}, decimals) !=
+        with_decimals(std::strtod(typed.c_str(), nullptr), decimals)) {
+      return typed;
+    }
+  }
+  return "";
+}
+
+// The labelled block rounds the float, not the decimal typed: at a midpoint
+// whose float and double round apart (taken from the block's own decimals,
+// so that a change of its format keeps the row), it shows the float's.
+TEST(SinglePrecision, RoundsAMidpointAsItsFloat) {
+  const std::size_t decimals = labelled_decimals();
+  const std::string typed = midpoint_rounded_apart(decimals);
+  ASSERT_NE(typed, "") << "no midpoint below 1 at " << decimals << " decimals rounds apart in float and double";
+  const std::vector<std::string> numbers = decimal_numbers(plain_run(typed_on_one_line(answers_with(kAverage, typed))));
+  ASSERT_FALSE(numbers.empty());
+  EXPECT_EQ(numbers.front(), with_decimals(double{std::strtof(typed.c_str(), nullptr)}, decimals))
+      << typed << " in the labelled block, not as its float rounds";
+}
 
 // Long runs are consumed in full: the answer after each is still found.
 class EndToEndLarge : public testing::TestWithParam<LongInput> {};

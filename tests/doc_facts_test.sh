@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 # The facts the README and the manual page state, against where each is
 # defined: the name's bytes and the read-ahead (src/input_limits.h, through
-# the build), what PROGRAM writes (the canonical run's size, its decimals,
-# and the values of the runs the docs tell, which tests/cases/ show and the
-# canary checks), CI's compilers (tools/packages); and the README's install
+# the build), what PROGRAM writes (the banner and the prompts, the canonical
+# run's size and decimals, and the values of the runs the docs tell, which
+# tests/cases/ show and the canary checks), CI's compilers (tools/packages); and the README's install
 # table, against the release's files (packaging/targets). A difference names
 # the document's line and the fact's source; the words around a fact are
 # free. With --update, each fact's value is rewritten from its source.
@@ -59,10 +59,19 @@ run_fact too-small '7 Ann 1e-50' labelled Avg "an average closer to 0 than singl
 run_fact too-small-negative '7 Ann -1e-50' labelled Avg "a negative one, in the labelled block"
 run_fact too-small-negative-summary '7 Ann -1e-50' summary 3 "a negative one, in the summary block"
 run_fact single-precision '7 Ann 87.65' summary 3 "87.65 in the summary block"
+# The banner and each prompt, a line each before the report, one an answer.
+canonical=$(<"$canonical_answers")
+questions=$(grep -c '' "$canonical_answers")
+canonical_run=$("$program" <"$canonical_answers")
+fact banner "$(head -n 1 <<<"$canonical_run")" \
+  "the banner, what the program writes given the canonical answers (tests/cases/canonical.t)"
+for ((question = 1; question <= questions; question++)); do
+  fact "prompt-$question" "$(sed -n "$((question + 1))p" <<<"$canonical_run")" \
+    "prompt $question, what the program writes given the canonical answers (tests/cases/canonical.t)"
+done
 # "two decimals in the labelled block and six in the summary block", as the canonical run shows them.
 number_words=(no one two three four five six seven eight nine)
 decimals_in_words() { local fraction=${1#*.}; [ "$fraction" != "$1" ] || fraction=; echo "${number_words[${#fraction}]}"; }
-canonical=$(<"$canonical_answers")
 fact labelled-decimals "$(decimals_in_words "$(labelled "$canonical" Avg)")" \
   "the labelled block's decimals, what the program writes given the canonical answers (tests/cases/canonical.t)"
 fact summary-decimals "$(decimals_in_words "$(summary "$canonical" 3)")" \

@@ -4,19 +4,14 @@
 # The built manual page:
 #   lint      renders without a warning (mandoc's lint, else groff's warnings);
 #   foot      as man(1) shows it, its last line names this program and version;
-#   dialogue  it quotes the banner and each prompt in order as PROGRAM
-#             writes them given the canonical answers
-#             (tests/fixtures/canonical-answers: the banner, a prompt for
-#             each answer, then the report), which the canary checks
-#             against tests/cases/canonical.t (the values it states are
-#             facts: tests/doc_facts_test.sh);
 #   date      its date is the release's: the commit's, in the build's
 #             release-identity (cmake/identity.cmake);
 #   protections  its SECURITY CONSIDERATIONS list, for each kind of file in
 #             turn, what docs/releasing.md's table of protections gives it.
-# Usage: man_page_test.sh lint|foot|dialogue|date|protections MAN_PAGE VERSION RELEASE_IDENTITY [PROGRAM]
+# Usage: man_page_test.sh lint|foot|date|protections MAN_PAGE VERSION RELEASE_IDENTITY
+# (Its quotes of the program, and the values it states, are facts: tests/doc_facts_test.sh.)
 set -eu
-check=$1 page=$2 version=$3 identity=$4 program=${5-}
+check=$1 page=$2 version=$3 identity=$4
 case $check in
   lint)
     if command -v mandoc >/dev/null; then
@@ -37,20 +32,6 @@ case $check in
     foot=$(groff -mandoc -Tutf8 "$page" 2>&1 | sed '/^ *$/d' | tail -n 1)
     printf '%s\n' "$foot"
     case $foot in *BSD*) exit 1 ;; "record-echo $version"*) ;; *) exit 1 ;; esac
-    ;;
-  dialogue)
-    answers=$(dirname "$0")/fixtures/canonical-answers
-    run=$("$program" <"$answers"; echo .) run=${run%.}
-    asked=$(grep -c '' "$answers")
-    quoted=$(sed -n 's/^\.Dq "\(.*\)" ,$/\1/p; s/^\.It Li "\(.*\)"$/\1/p' "$page")
-    expected=$(head -n "$((asked + 1))" <<<"$run")
-    if [ "$quoted" != "$expected" ]; then
-      diff <(echo "$quoted") <(echo "$expected") >&2 || true
-      echo "man/record-echo.1.in quotes the banner and prompts (<) otherwise than the program writes them (>)," \
-        "given the canonical answers (tests/cases/canonical.t)" >&2
-      exit 1
-    fi
-    echo "the manual page quotes the banner and the prompts as the program writes them"
     ;;
   date)
     epoch=$(sed -n 's/^date=//p' "$identity")

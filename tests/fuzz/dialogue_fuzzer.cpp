@@ -7,6 +7,7 @@
 // against the whole converted at once and against iconv.
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -146,19 +147,27 @@ void check_average(Text& text, float avg) {
   }
 }
 
-// The dialogue as the model knows it, independent of the program's sources:
-// the banner, each prompt, then the labelled and the summary blocks.
+// What a printf format gives, as the report writes it.
+__attribute__((format(printf, 1, 2))) std::string formatted(const char* format, ...) {
+  char text[kReportCapacity];
+  va_list values;
+  va_start(values, format);
+  const int length = std::vsnprintf(text, sizeof text, format, values);
+  va_end(values);
+  require(length >= 0 && static_cast<std::size_t>(length) < sizeof text, "a report line does not fit");
+  return text;
+}
+
+// The report as the model expects it: the dialogue's texts (dialogue.h), in
+// the order the dialogue writes them, each with its value as strtol, the
+// word's cut and strtof gave it.
 std::string expected_report(const Record& record, std::size_t name_length) {
   // The report writes the name up to its first zero byte, as "%s" does.
   const std::string full_name(record.name, name_length), name = full_name.substr(0, full_name.find('\0'));
-  const std::string number = std::to_string(record.no);
-  // Room for the widest float's digits, as the report checks too.
-  char avg_2[64], avg_6[64];
-  require(std::snprintf(avg_2, sizeof avg_2, "%.2f", double{record.avg}) < static_cast<int>(sizeof avg_2), "avg_2 cut");
-  require(std::snprintf(avg_6, sizeof avg_6, "%f", double{record.avg}) < static_cast<int>(sizeof avg_6), "avg_6 cut");
-  return "program by : Kelvadon No.23\nInput No:\nInput Your Name :\nInput Your avg :"
-         "\nYour No. " + number + " \nYour Name " + name + " \nAvg " + avg_2 + " \n --------------------" +
-         "\n------ " + name + " \n------ " + number + " \n------ " + avg_6 + " ";
+  return std::string(kBanner) + kAskNumber + kAskName + kAskAverage + formatted(kLabelledNumber, record.no) +
+         formatted(kLabelledName, name.c_str()) + formatted(kLabelledAverage, double{record.avg}) + kHyphens +
+         formatted(kSummaryName, name.c_str()) + formatted(kSummaryNumber, record.no) +
+         formatted(kSummaryAverage, double{record.avg});
 }
 
 // Sizes of pieces, 1 to kMostPiece, taken from the input's own bytes in turn.
@@ -238,9 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr,
                  "the dialogue wrote:  %s\n"
                  "the model expects:   %s\n"
-                 "(the model, %s: the dialogue's text as expected_report writes it, the values as strtol, "
-                 "strtof and printf give them; if only the dialogue's text differs, src/dialogue.cpp and the "
-                 "model disagree; if a question was added, the model needs it too)\n",
+                 "(the model, %s: the dialogue's texts in expected_report's order, the values as strtol, "
+                 "strtof and printf give them; if a question was added, the model needs it too)\n",
                  quoted(written).c_str(), quoted(expected).c_str(), kModelFile);
     require(false, "the report differs from the model's");
   }

@@ -46,6 +46,7 @@ std::vector<std::string> decimal_numbers(const std::string& written) {
   std::vector<std::string> numbers;
   for (std::string word; words >> word;) {
     char* end = nullptr;
+    // NOLINTNEXTLINE(cert-err33-c): only where the number ends matters here
     std::strtod(word.c_str(), &end);
     if (*end == '\0' && word.find('.') != std::string::npos &&
         std::isdigit(static_cast<unsigned char>(word.back())) != 0) {
@@ -94,7 +95,7 @@ std::size_t labelled_decimals() {
 std::string midpoint_rounded_apart(std::size_t decimals) {
   for (std::size_t k = 1; std::to_string(k).size() <= decimals; ++k) {
     const std::string digits = std::to_string(k);
-    const std::string typed = "0." + std::string(decimals - digits.size(), '0') + digits + "5";
+    std::string typed = "0." + std::string(decimals - digits.size(), '0') + digits + "5";
     if (with_decimals(double{std::strtof(typed.c_str(), nullptr)}, decimals) !=
         with_decimals(std::strtod(typed.c_str(), nullptr), decimals)) {
       return typed;

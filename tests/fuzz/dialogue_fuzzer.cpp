@@ -148,10 +148,12 @@ void check_average(Text& text, float avg) {
 }
 
 // What a printf format gives, as the report writes it.
+// NOLINTNEXTLINE(cert-dcl50-cpp): printf's form, so that the compiler checks each format against its values
 __attribute__((format(printf, 1, 2))) std::string formatted(const char* format, ...) {
   char text[kReportCapacity];
   va_list values;
   va_start(values, format);
+  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): a false report; va_start has just set values
   const int length = std::vsnprintf(text, sizeof text, format, values);
   va_end(values);
   require(length >= 0 && static_cast<std::size_t>(length) < sizeof text, "a report line does not fit");

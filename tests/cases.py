@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The whole-program cases, tests/cases/*.t, run by cram (python3-cram), and
 tests/cases/native/*.t, which need the program as built here, on this
-machine's kernel (ctest's label native):
+machine's kernel (ctest's label native), tests/cases/linux/*.t, for a Linux
+program, and tests/cases/windows/*.t, for the Windows program alone:
 
   python3 tests/cases.py PROGRAM [CASE...]            run them (all by default)
   python3 tests/cases.py --update PROGRAM [CASE...]   rewrite what they expect
@@ -12,8 +13,9 @@ Each case is a cram test: a command after "  $ ", what it writes after it
 (standard output and standard error as they come, as on a terminal; a case
 that tells them apart redirects one), and its status as "[N]" when not 0.
 In a case, `record-echo` is PROGRAM (or, as for the other tests,
-RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND), `at-terminal COMMAND STEP...`
-types at COMMAND on a terminal (tests/at_terminal.sh), NAME_CAPACITY,
+RECORD_ECHO_LAUNCHER RECORD_ECHO_COMMAND; RECORD_ECHO_CASE_PROGRAM is its
+file, for a case that must start it otherwise), `at-terminal COMMAND
+STEP...` types at COMMAND on a terminal (tests/at_terminal.sh), NAME_CAPACITY,
 NAME_BYTES and READ_AHEAD_KIB are the program's figures
 (src/input_limits.h), and PLATFORM is linux or windows.
 

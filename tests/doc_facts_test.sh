@@ -96,7 +96,7 @@ if [ "$update" = yes ]; then
   for name in "${!fact_value[@]}"; do
     value=$(printf '%s' "${fact_value[$name]}" | sed 's/[\\&|]/\\&/g')
     sed -i "s|<!-- fact $name -->\\(\`\\?\\)[^<\`]*\\(\`\\?\\)<!-- /fact -->|<!-- fact $name -->\\1$value\\2<!-- /fact -->|g" "$readme"
-    sed -i "s|^\\.ds $name .*|.ds $name $value|" "$page"
+    sed -i "s|^\\.ds $name\\( .*\\)\\{0,1\\}\$|.ds $name $value|" "$page"
   done
   echo "$readme, $page: their facts as their sources give them"
   exit 0
@@ -106,7 +106,7 @@ fi
 declare -A stated
 check() { # document, LINE:NAME VALUE
   local document=$1 line=${2%%:*} name value
-  name=${2#*:} name=${name%% *} value=${2#*:"$name" }
+  name=${2#*:} name=${name%% *} value=${2#*:"$name"} value=${value# }
   stated[$name]=1
   if [ -z "${fact_value[$name]+set}" ]; then
     echo "$document:$line: no fact is named $name; the facts: ${!fact_value[*]}" >&2

@@ -45,7 +45,13 @@ if "$waiting"; then
   terminal_screen | grep -q 'status=' || still_waiting=yes
 fi
 if [ "$still_waiting" = yes ]; then
-  if [ "$shown" = screen ]; then terminal_screen; else sed 's/\r$//' "$terminal_bytes_file"; echo; fi
+  if [ "$shown" = screen ]; then
+    terminal_screen
+  else
+    sed 's/\r$//' "$terminal_bytes_file"
+    # The prompt it waits at has no line feed after it.
+    [ -z "$(tail -c 1 "$terminal_bytes_file")" ] || echo
+  fi
   echo "at-terminal: the command still waits for input after the last step"
   exit 1
 fi

@@ -6,7 +6,8 @@
 # file and line; a fault that breaks many cases shows the first few alone;
 # --update rewrites the outputs that differ, trailing spaces and empty
 # lines made visible, and keeps the commands and every line that matched
-# by a (re) or (glob); a case that exits 80 is a skip.
+# by a (re) or (glob); a case that exits 80 is a skip; at-terminal types
+# at a command once it waits, and says when it still waits after the last step.
 # Usage: cases_runner_test.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -56,4 +57,26 @@ printf '  $ exit 80\n' >skipped.t
 status=0
 runs "$scratch/program" skipped.t || status=$?
 [ "$status" -eq 77 ] || fail "a case that exits 80: status $status, not 77 (a skip)"
+# at-terminal types each step once the command waits, and says at once,
+# not at its deadline, that a command still waits after the last step.
+if command -v tmux >/dev/null; then
+  # Reads as many lines as it is told, writing each back.
+  # shellcheck disable=SC2016 # the script's own expansions
+  printf '#!/bin/sh\nfor i in $(seq "$1"); do read -r line; echo "got $line"; done\n' >asks
+  chmod +x asks
+  cat >typed.t <<EOF
+  \$ at-terminal '$scratch/asks 1' 'x Enter'
+  x
+  got x
+  status=0
+  \$ at-terminal '$scratch/asks 2' 'x Enter'
+  x
+  got x
+  at-terminal: the command still waits for input after the last step
+  [1]
+EOF
+  SECONDS=0
+  runs "$scratch/program" typed.t || { cat out >&2; fail "at-terminal's case failed"; }
+  [ "$SECONDS" -lt 20 ] || fail "at-terminal took $SECONDS s to say the command still waits"
+fi
 echo "ok: cases runner"

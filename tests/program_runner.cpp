@@ -475,10 +475,4 @@ std::string plain_run(const std::string& input) {
   return result.out;
 }
 
-RunResult run_in_shell(const std::string& script, const std::string& input) {
-  std::vector<std::string> command = {"/bin/sh", "-c", script, "sh"};
-  for (const std::string& word : program_command()) command.push_back(word);
-  return run_with_input(command, input);
-}
-
 }  // namespace record_echo_test

@@ -123,8 +123,4 @@ std::string read_to_end(int fd, const char* what);
 // names `what` was awaited, and shows what was expected and what came).
 testing::AssertionResult read_expected(int fd, std::string& seen, const std::string& expected, const char* what);
 
-// The program under `sh -c`, so that a test can redirect its streams as a user would:
-// "$@" is the program's command, e.g. "exec \"$@\" >/dev/full".
-RunResult run_in_shell(const std::string& script, const std::string& input);
-
 }  // namespace record_echo_test

@@ -60,16 +60,16 @@ runs "$scratch/program" skipped.t || status=$?
 # at-terminal types each step once the command waits, and says at once,
 # not at its deadline, that a command still waits after the last step.
 if command -v tmux >/dev/null; then
-  # Reads as many lines as it is told, writing each back.
-  # shellcheck disable=SC2016 # the script's own expansions
-  printf '#!/bin/sh\nfor i in $(seq "$1"); do read -r line; echo "got $line"; done\n' >asks
-  chmod +x asks
-  cat >typed.t <<EOF
-  \$ at-terminal '$scratch/asks 1' 'x Enter'
+  cat >typed.t <<'EOF'
+A command that reads as many lines as it is told, writing each back:
+
+  $ printf '#!/bin/sh\nfor i in $(seq "$1"); do read -r line; echo "got $line"; done\n' > asks
+  $ chmod +x asks
+  $ at-terminal './asks 1' 'x Enter'
   x
   got x
   status=0
-  \$ at-terminal '$scratch/asks 2' 'x Enter'
+  $ at-terminal './asks 2' 'x Enter'
   x
   got x
   at-terminal: the command still waits for input after the last step

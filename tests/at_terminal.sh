@@ -44,20 +44,23 @@ if "$waiting"; then
   sleep "$still_waiting_seconds"
   terminal_screen | grep -q 'status=' || still_waiting=yes
 fi
-if [ "$still_waiting" = yes ]; then
+# What the terminal shows: the screen, or the bytes it got, line ends as
+# line feeds, once the command has ended (or so far, where it still waits).
+shown_so_far() {
   if [ "$shown" = screen ]; then
     terminal_screen
-  else
+  elif [ "$still_waiting" = yes ]; then
     sed 's/\r$//' "$terminal_bytes_file"
     # The prompt it waits at has no line feed after it.
     [ -z "$(tail -c 1 "$terminal_bytes_file")" ] || echo
+  else
+    terminal_bytes | sed 's/\r$//'
   fi
+}
+if [ "$still_waiting" = yes ]; then
+  shown_so_far
   echo "at-terminal: the command still waits for input after the last step"
   exit 1
 fi
 terminal_ended
-if [ "$shown" = screen ]; then
-  terminal_screen
-else
-  terminal_bytes | sed 's/\r$//'
-fi
+shown_so_far

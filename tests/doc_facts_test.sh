@@ -34,18 +34,22 @@ declare -A fact_value fact_source
 fact() { fact_value[$1]=$2 fact_source[$1]=$3; }
 fact name-bytes "$name_bytes" "the bytes of a name kept, src/input_limits.h (kNameCapacity - 1)"
 fact read-ahead-kib "$read_ahead_kib" "the read-ahead, src/input_limits.h (kReadAheadKiB)"
-fact canonical-bytes "$("$program" <"$canonical_answers" | wc -c)" \
+# What the program writes given the canonical answers, whole (a line feed
+# after it kept), and given each INPUT of a fact (printf's %b), each run once.
+canonical_run=$("$program" <"$canonical_answers"; echo .) canonical_run=${canonical_run%.}
+fact canonical-bytes "$(printf '%s' "$canonical_run" | wc -c)" \
   "the canonical run's size, what the program writes given the canonical answers (tests/cases/canonical.t)"
-
-# What the program writes given INPUT (printf's %b): a value of its
-# labelled block, after the label, or the Nth of its summary block.
-written() { printf '%b' "$1" | "$program"; }
-labelled() { written "$1" | sed -n "s/^$2 \\(.*\\) \$/\\1/p"; }
-summary() { written "$1" | sed -n '/^ --*$/,$p' | sed -n "$(($2 + 1))s/^------ \\(.*\\) \$/\\1/p"; }
+declare -A written_for
+# A value of what the program wrote: in its labelled block, after the
+# label, or the Nth of its summary block.
+labelled() { sed -n "s/^$2 \\(.*\\) \$/\\1/p" <<<"$1"; }
+summary() { sed -n '/^ --*$/,$p' <<<"$1" | sed -n "$(($2 + 1))s/^------ \\(.*\\) \$/\\1/p"; }
 run_fact() { # name, input, labelled LABEL | summary N, what the value is
-  local name=$1 input=$2 how=$3 where=$4 what=$5 value
-  value=$("$how" "$input" "$where")
-  fact "$name" "$value" "$what, what the program writes for '$input' (tests/cases/documented.t)"
+  local name=$1 input=$2 how=$3 where=$4 what=$5
+  local key="input $input"  # an array's key is never empty
+  [ -n "${written_for[$key]+set}" ] || written_for[$key]=$(printf '%b' "$input" | "$program")
+  fact "$name" "$("$how" "${written_for[$key]}" "$where")" \
+    "$what, what the program writes for '$input' (tests/cases/documented.t)"
 }
 run_fact missing-number '' labelled 'Your No.' "the number where none was read"
 run_fact missing-average '' labelled Avg "the average where none was read, in the labelled block"
@@ -60,9 +64,7 @@ run_fact too-small-negative '7 Ann -1e-50' labelled Avg "a negative one, in the 
 run_fact too-small-negative-summary '7 Ann -1e-50' summary 3 "a negative one, in the summary block"
 run_fact single-precision '7 Ann 87.65' summary 3 "87.65 in the summary block"
 # The banner and each prompt, a line each before the report, one an answer.
-canonical=$(<"$canonical_answers")
 questions=$(grep -c '' "$canonical_answers")
-canonical_run=$("$program" <"$canonical_answers")
 fact banner "$(head -n 1 <<<"$canonical_run")" \
   "the banner, what the program writes given the canonical answers (tests/cases/canonical.t)"
 for ((question = 1; question <= questions; question++)); do
@@ -72,9 +74,9 @@ done
 # "two decimals in the labelled block and six in the summary block", as the canonical run shows them.
 number_words=(no one two three four five six seven eight nine)
 decimals_in_words() { local fraction=${1#*.}; [ "$fraction" != "$1" ] || fraction=; echo "${number_words[${#fraction}]}"; }
-fact labelled-decimals "$(decimals_in_words "$(labelled "$canonical" Avg)")" \
+fact labelled-decimals "$(decimals_in_words "$(labelled "$canonical_run" Avg)")" \
   "the labelled block's decimals, what the program writes given the canonical answers (tests/cases/canonical.t)"
-fact summary-decimals "$(decimals_in_words "$(summary "$canonical" 3)")" \
+fact summary-decimals "$(decimals_in_words "$(summary "$canonical_run" 3)")" \
   "the summary block's decimals, what the program writes given the canonical answers (tests/cases/canonical.t)"
 
 # The compilers CI's stages build with, as tools/packages names them

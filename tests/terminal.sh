@@ -23,7 +23,8 @@
 #                            Wine's console puts it once it has taken it
 #   terminal_when_settled    terminal_when_waiting under Wine: every thread
 #                            of the terminal's session asleep, and for a
-#                            moment unchanged, having changed since the last
+#                            moment unchanged, having changed since the
+#                            last wait
 #   terminal_bytes           prints the bytes written to the terminal
 #   terminal_stop            ends the terminal, for another terminal_start
 #   terminal_quoted WORD     prints WORD quoted for the shell, for COMMAND

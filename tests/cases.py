@@ -5,9 +5,9 @@ tests/cases/native/*.t, which need the program as built here, on this
 machine's kernel (ctest's label native), tests/cases/linux/*.t, for a Linux
 program, and tests/cases/windows/*.t, for the Windows program alone:
 
-  python3 tests/cases.py PROGRAM [CASE...]            run them (all by default)
-  python3 tests/cases.py --update PROGRAM [CASE...]   rewrite what they expect
-  python3 tests/cases.py --figures                     print the figures below
+  python3 tests/cases.py [--deadline S] PROGRAM [CASE...]   run them (all by default)
+  python3 tests/cases.py --update PROGRAM [CASE...]        rewrite what they expect
+  python3 tests/cases.py --figures                          print the figures below
 
 Each case is a cram test: a command after "  $ ", what it writes after it
 (standard output and standard error as they come, as on a terminal; a case
@@ -24,17 +24,29 @@ What cram itself does not: a trailing space is written \\x20 with cram's
 them; a difference names its file and line; a fault that breaks many cases
 shows the first few differences in full and counts the rest; --update
 rewrites only the outputs that differ, keeping every command, comment, and
-(re) or (glob) line that still matches. Exits 0, 1 if any case differs, or
-77 if every case given skipped itself (exit 80 in a case, cram's skip)."""
+(re) or (glob) line that still matches; a case still running S seconds
+after it began is ended, with what its command had written by then shown
+under that command's file and line. Exits 0, 1 if any case differs or ran
+out of time, or 77 if every case given skipped itself (exit 80 in a case,
+cram's skip)."""
 import glob
 import os
 import re
 import shutil
+import signal
+import subprocess
 import sys
 import tempfile
+import time
 
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHOWN_DIFFERENCES = 3
+# What a case's command had written when its deadline came: enough to see
+# the step it was at.
+SHOWN_TAIL_BYTES = 2000
+# How long a case's commands have to end after SIGTERM (a terminal's trap
+# stops its tmux server) before SIGKILL.
+TERM_GRACE_SECONDS = 3
 ESC = b" (esc)\n"
 NO_EOL = b" (no-eol)\n"
 
@@ -68,6 +80,64 @@ def load_cram():
         return cram_needescape(line) or line == b"\n" or re.search(rb" (\n| \(no-eol\)\n)$", line)
 
     cram._test._needescape, cram._test._escape = needescape, escape
+
+
+class OutOfTime(Exception):
+    """A case's shell still ran at its deadline; `output` is what it had written."""
+
+    def __init__(self, output):
+        super().__init__("out of time")
+        self.output = output
+
+
+def execute_by(deadline):
+    """cram's execute, but in a process group of its own that is ended at
+    `deadline` (time.monotonic()), keeping what it wrote by then."""
+
+    def execute(args, stdin=None, stdout=None, stderr=None, cwd=None, env=None):
+        process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=stdout, stderr=stderr, cwd=cwd, env=env,
+                                   start_new_session=True,
+                                   preexec_fn=lambda: signal.signal(signal.SIGPIPE, signal.SIG_DFL))
+        try:
+            timeout = None if deadline is None else max(0.0, deadline - time.monotonic())
+            out, _ = process.communicate(stdin, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                out, _ = process.communicate(timeout=TERM_GRACE_SECONDS)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                out, _ = process.communicate()
+            raise OutOfTime(out or b"")
+        return out, process.returncode
+
+    return execute
+
+
+def out_of_time(name, case, seconds, output):
+    """Where the case stood at its deadline: the command it ran, by file and
+    line, and the last bytes that command had written."""
+    with open(case, "rb") as file:
+        lines = file.readlines()
+    # cram echoes "SALT LINE STATUS" before each command, LINE its index.
+    markers = list(re.finditer(rb"CRAM[0-9.]+ (\d+) -?\d+\n", output))
+    index = int(markers[-1].group(1)) if markers else 0
+    written = output[markers[-1].end():] if markers else output
+    command = lines[index].decode("utf-8", "replace").strip() if index < len(lines) else "(its end)"
+    shown = [f"{name}:{index + 1}: had not ended {seconds:g} s after the case began; it was ended at:",
+             f"  {command}"]
+    if not written:
+        shown.append("which had written nothing")
+    else:
+        tail = written[-SHOWN_TAIL_BYTES:]
+        cut = f"its last {len(tail)} of {len(written)} bytes" if len(tail) < len(written) else f"all {len(written)} bytes"
+        shown.append(f"which had written ({cut}; | marks each line's start):")
+        shown += ["| " + line for line in tail.decode("utf-8", "replace").split("\n")]
+        if not tail.endswith(b"\n"):
+            shown.append("(no line feed after the last: the program may wait for input there)")
+        else:
+            shown.pop()
+    return "\n".join(shown)
 
 
 def figures():
@@ -139,6 +209,10 @@ def main(arguments):
     load_cram()
     update = arguments[:1] == ["--update"]
     arguments = arguments[1:] if update else arguments
+    seconds = None
+    if arguments[:1] == ["--deadline"] and len(arguments) > 1:
+        seconds = float(arguments[1])
+        arguments = arguments[2:]
     if not arguments:
         print(__doc__, file=sys.stderr)
         return 2
@@ -150,7 +224,7 @@ def main(arguments):
     names = [os.path.relpath(case, SOURCE_DIR)
              if os.path.isabs(case) and case.startswith(SOURCE_DIR + os.sep) else case for case in cases]
     cases = [os.path.abspath(case) for case in cases]
-    found, skipped, rewritten = [], 0, []
+    found, ended, skipped, rewritten = [], [], 0, []
     try:
         env = dict(os.environ, **figures(), RECORD_ECHO_CASE_PROGRAM=os.path.abspath(program),
                    PLATFORM="windows" if program.endswith(".exe") else "linux")
@@ -158,9 +232,15 @@ def main(arguments):
         for case, name in zip(cases, names):
             work = tempfile.mkdtemp(dir=scratch)
             os.chdir(work)
-            expected, got, _ = cram._test.testfile(case, shell="/bin/bash", env=env,
-                                                   testname=name.encode())
-            os.chdir(scratch)
+            cram._test.execute = execute_by(None if seconds is None else time.monotonic() + seconds)
+            try:
+                expected, got, _ = cram._test.testfile(case, shell="/bin/bash", env=env,
+                                                       testname=name.encode())
+            except OutOfTime as out:
+                ended.append(out_of_time(name, case, seconds, out.output))
+                continue
+            finally:
+                os.chdir(scratch)
             if got is None:
                 skipped += 1
                 continue
@@ -175,7 +255,7 @@ def main(arguments):
     if update:
         print("rewritten: " + (", ".join(rewritten) if rewritten else "none"))
         return 0
-    for shown in found[:SHOWN_DIFFERENCES]:
+    for shown in ended + found[:SHOWN_DIFFERENCES]:
         print(shown)
     if len(found) > SHOWN_DIFFERENCES:
         print(f"... and {len(found) - SHOWN_DIFFERENCES} more differences, not shown")
@@ -183,6 +263,7 @@ def main(arguments):
         noun = "difference" if len(found) == 1 else "differences"
         print(f"{len(found)} {noun}; if the program is right, the update block of docs/contributing.md "
               "(python3 tests/cases.py --update PROGRAM) rewrites what the cases expect")
+    if found or ended:
         return 1
     return 77 if skipped == len(cases) else 0
 

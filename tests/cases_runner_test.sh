@@ -6,7 +6,8 @@
 # file and line; a fault that breaks many cases shows the first few alone;
 # --update rewrites the outputs that differ, trailing spaces and empty
 # lines made visible, and keeps the commands and every line that matched
-# by a (re) or (glob); a case that exits 80 is a skip; at-terminal types
+# by a (re) or (glob); a case that exits 80 is a skip; a case past its
+# deadline shows where it stood; at-terminal types
 # at a command once it waits, and says when it still waits after the last step.
 # Usage: cases_runner_test.sh
 set -euo pipefail
@@ -57,6 +58,19 @@ printf '  $ exit 80\n' >skipped.t
 status=0
 runs "$scratch/program" skipped.t || status=$?
 [ "$status" -eq 77 ] || fail "a case that exits 80: status $status, not 77 (a skip)"
+# A case still running at its deadline is ended, whatever it started, and
+# shows the command it was at and what that had written, its last line
+# unended as a prompt is.
+printf '  $ echo before\n  before\n  $ printf "first\\nwaiting:"; sleep 987\n' >hangs.t
+SECONDS=0 status=0
+runs --deadline 2 "$scratch/program" hangs.t || status=$?
+[ "$status" -eq 1 ] || { cat out >&2; fail "a case past its deadline: status $status, not 1"; }
+[ "$SECONDS" -lt 10 ] || fail "a case with a deadline of 2 s took $SECONDS s to end"
+for shown in 'hangs.t:3: had not ended 2 s after the case began; it was ended at:' \
+  '  $ printf "first\nwaiting:"; sleep 987' '| first' '| waiting:'; do
+  grep -qxF -- "$shown" out || { cat out >&2; fail "a case past its deadline does not show: $shown"; }
+done
+if pgrep -f 'sleep 987' >/dev/null; then fail "the case's command outlived its deadline"; fi
 # at-terminal types each step once the command waits, and says at once,
 # not at its deadline, that a command still waits after the last step.
 if command -v tmux >/dev/null; then

@@ -78,6 +78,25 @@ void end_group(pid_t group) {
   forget_group(group);
 }
 
+// The last bytes the programs wrote, for the message of a case that its
+// deadline ends: a signal handler can write a plain array, not a string.
+constexpr std::size_t kTailBytes = 1000;
+std::array<char, kTailBytes> output_tail{};
+std::size_t output_tail_size = 0;
+
+void remember_output(const char* data, std::size_t size) {
+  if (size >= kTailBytes) {
+    std::copy(data + size - kTailBytes, data + size, output_tail.begin());
+    output_tail_size = kTailBytes;
+    return;
+  }
+  const std::size_t kept = std::min(output_tail_size, kTailBytes - size);
+  std::copy(output_tail.begin() + static_cast<std::ptrdiff_t>(output_tail_size - kept),
+            output_tail.begin() + static_cast<std::ptrdiff_t>(output_tail_size), output_tail.begin());
+  std::copy(data, data + size, output_tail.begin() + static_cast<std::ptrdiff_t>(kept));
+  output_tail_size = kept + size;
+}
+
 extern "C" void end_live_groups_and_die(int signal_number) {
   for (auto& slot : live_groups) {
     const pid_t group = slot.exchange(0);
@@ -85,8 +104,12 @@ extern "C" void end_live_groups_and_die(int signal_number) {
   }
   if (signal_number == SIGALRM) {
     constexpr char kMessage[] =
-        "\nthis test case had not ended by its deadline: it and the programs it started were ended\n";
+        "\nthis test case had not ended by its deadline: it and the programs it started were ended;"
+        " the last bytes its programs wrote, between the lines of ----:\n----\n";
     (void)!write(2, kMessage, sizeof kMessage - 1);
+    (void)!write(2, output_tail.data(), output_tail_size);
+    constexpr char kEnd[] = "\n----\n";
+    (void)!write(2, kEnd, sizeof kEnd - 1);
   }
   // As a shell gives the status of a process that a signal ended.
   constexpr int kEndedBySignal = 128;
@@ -101,6 +124,7 @@ constexpr unsigned kLaunchedCaseDeadlineSeconds = 300;
 
 class CaseDeadline : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
+    output_tail_size = 0;
     alarm(environment("RECORD_ECHO_LAUNCHER").empty() ? kNativeCaseDeadlineSeconds : kLaunchedCaseDeadlineSeconds);
   }
   void OnTestEnd(const testing::TestInfo&) override { alarm(0); }
@@ -187,6 +211,7 @@ void exchange(int to_child, int from_out, int from_err, const Input& input, RunR
       const ssize_t got = read(fds[i].fd, chunk, sizeof chunk);
       if (got > 0) {
         (i == 0 ? result.out : result.err).append(chunk, static_cast<std::size_t>(got));
+        remember_output(chunk, static_cast<std::size_t>(got));
       } else {
         close(fds[i].fd);
         (i == 0 ? from_out : from_err) = -1;
@@ -338,6 +363,7 @@ ReadEnd read_until(int fd, std::string& seen, Enough enough) {
     check(got >= 0, "read");
     if (got == 0) return ReadEnd::kEndOfFile;
     seen.append(chunk, static_cast<std::size_t>(got));
+    remember_output(chunk, static_cast<std::size_t>(got));
   }
   return ReadEnd::kEnough;
 }

@@ -32,6 +32,8 @@ inline constexpr char kHyphens[] = "\n --------------------";
 inline constexpr char kSummaryName[] = "\n------ %s ";
 inline constexpr char kSummaryNumber[] = "\n------ %d ";
 inline constexpr char kSummaryAverage[] = "\n------ %f ";
+static_assert(is_float_format(kLabelledAverage) && is_float_format(kSummaryAverage),
+              "the average's lines are written by print_float: one %f, of a precision alone");
 
 // Banner, a prompt and a read for each question, then the labelled and the summary blocks.
 void run_dialogue(Reader& in, Writer& out, Record& record);

@@ -3,6 +3,7 @@
 #include "writer.h"
 
 #include <errno.h>
+#include <math.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -39,21 +40,50 @@ void write_bytes(Writer& out, const char* data, size_t size) {
 
 void write_text(Writer& out, const char* text) { write_bytes(out, text, strlen(text)); }
 
-// NOLINTNEXTLINE(cert-dcl50-cpp): printf's form, so that the compiler checks each format against its values
-void print(Writer& out, const char* format, ...) {
+namespace {
+
+void print_values(Writer& out, const char* format, va_list values) RECORD_ECHO_FORMAT(0);
+
+void print_values(Writer& out, const char* format, va_list values) {
   // A sized array, so that a fortified build checks the call against it.
   char text[kMaxPrinted + 1];
-  va_list values;
-  va_start(values, format);
-  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): a false report; va_start has just set values
   const int length = vsnprintf(text, sizeof text, format, values);
-  va_end(values);
   // vsnprintf fails only on a wide character it cannot convert, and no format here prints one.
   if (length < 0 || static_cast<size_t>(length) > kMaxPrinted) {  // LCOV_EXCL_BR_LINE: length < 0, see above
     if (out.error == 0) out.error = EOVERFLOW;
     return;
   }
   write_bytes(out, text, static_cast<size_t>(length));
+}
+
+}  // namespace
+
+// NOLINTNEXTLINE(cert-dcl50-cpp): printf's form, so that the compiler checks each format against its values
+void print(Writer& out, const char* format, ...) {
+  va_list values;
+  va_start(values, format);
+  print_values(out, format, values);
+  va_end(values);
+}
+
+// NOLINTNEXTLINE(cert-dcl50-cpp): printf's form, so that the compiler checks each format against its value
+void print_float(Writer& out, const char* format, ...) {
+  va_list values;
+  va_start(values, format);
+  va_list value_only;
+  va_copy(value_only, values);
+  const double value = va_arg(value_only, double);
+  va_end(value_only);
+  if (isnan(value)) {
+    // The conversion is a '%', a precision and the 'f' (is_float_format).
+    const char* conversion = strchr(format, '%');
+    write_bytes(out, format, static_cast<size_t>(conversion - format));
+    write_text(out, signbit(value) ? "-nan" : "nan");
+    write_text(out, strchr(conversion, 'f') + 1);
+  } else {
+    print_values(out, format, values);
+  }
+  va_end(values);
 }
 
 bool flush(Writer& out) {

@@ -8,13 +8,15 @@
 
 // The compiler checks each format against its values, with the printf that is
 // linked in: on MinGW, its own.
+// Its values from the third argument, or (0) as a va_list.
 #if defined(__MINGW_PRINTF_FORMAT)
-#define RECORD_ECHO_PRINTF_FORMAT __attribute__((format(__MINGW_PRINTF_FORMAT, 2, 3)))
+#define RECORD_ECHO_FORMAT(values) __attribute__((format(__MINGW_PRINTF_FORMAT, 2, values)))
 #elif defined(__GNUC__)
-#define RECORD_ECHO_PRINTF_FORMAT __attribute__((format(printf, 2, 3)))
+#define RECORD_ECHO_FORMAT(values) __attribute__((format(printf, 2, values)))
 #else
-#define RECORD_ECHO_PRINTF_FORMAT
+#define RECORD_ECHO_FORMAT(values)
 #endif
+#define RECORD_ECHO_PRINTF_FORMAT RECORD_ECHO_FORMAT(3)
 
 namespace record_echo {
 
@@ -42,6 +44,26 @@ inline constexpr size_t kMaxPrinted = 255;
 
 // Formatted by the C library's printf.
 void print(Writer& out, const char* format, ...) RECORD_ECHO_PRINTF_FORMAT;
+
+// A format with one conversion, a double's of a precision alone ("%f",
+// "%.2f"), and its value: as print does, but a NaN's text is the program's,
+// "nan" or "-nan" by its sign bit, as glibc and musl write it; MinGW's
+// printf drops the sign, and the report is to be the same everywhere.
+void print_float(Writer& out, const char* format, ...) RECORD_ECHO_PRINTF_FORMAT;
+
+// Whether `format` is what print_float takes, for a check at compile time.
+consteval bool is_float_format(const char* format) {
+  int conversions = 0;
+  for (; *format != '\0'; ++format) {
+    if (*format != '%') continue;
+    ++format;
+    if (*format == '.') ++format;
+    while (*format >= '0' && *format <= '9') ++format;
+    if (*format != 'f') return false;
+    ++conversions;
+  }
+  return conversions == 1;
+}
 
 // Sends what is buffered to the file; false once any write has failed.
 bool flush(Writer& out);

@@ -10,10 +10,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "dialogue.h"
 #include "name_lengths.h"
+#include "named_rows.h"
 
 namespace record_echo {
 namespace {
@@ -106,6 +108,43 @@ TEST(Writer, OverlongPrintKeepsAnEarlierFailure) {
   print(out, "%s", std::string(kMaxPrinted + 1, 'a').c_str());
   EXPECT_EQ(out.error, ENOSPC);
 }
+
+// A NaN's text is the program's, its sign kept, where the C libraries
+// differ (MinGW's drops it); every other value is printf's, in each block's format.
+struct FloatRow {
+  const char* title;
+  double value;
+  const char* labelled;  // the value's text in kLabelledAverage
+  const char* summary;   // and in kSummaryAverage
+};
+const FloatRow kFloatRows[] = {
+    {"negative_nan", -std::numeric_limits<double>::quiet_NaN(), "-nan", "-nan"},
+    {"nan", std::numeric_limits<double>::quiet_NaN(), "nan", "nan"},
+    {"negative_infinity", -std::numeric_limits<double>::infinity(), "-inf", "-inf"},
+    {"negative_zero", -0.0, "-0.00", "-0.000000"},
+    {"rounded", 2.675, "2.67", "2.675000"},
+};
+
+// The format's line with `value` in place of its conversion.
+std::string with_value(const std::string& format, const char* value) {
+  const std::size_t conversion = format.find('%');
+  return format.substr(0, conversion) + value + format.substr(format.find('f', conversion) + 1);
+}
+
+class PrintFloat : public testing::TestWithParam<FloatRow> {};
+
+TEST_P(PrintFloat, WritesTheBlocksText) {
+  const FloatRow& row = GetParam();
+  char buffer[2 * kMaxPrinted];
+  Writer out = memory_writer(buffer, sizeof buffer);
+  print_float(out, kLabelledAverage, row.value);
+  EXPECT_EQ(std::string(buffer, out.length), with_value(kLabelledAverage, row.labelled));
+  out = memory_writer(buffer, sizeof buffer);
+  print_float(out, kSummaryAverage, row.value);
+  EXPECT_EQ(std::string(buffer, out.length), with_value(kSummaryAverage, row.summary));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PrintFloat, testing::ValuesIn(kFloatRows), record_echo_test::ByTitle{});
 
 }  // namespace
 }  // namespace record_echo

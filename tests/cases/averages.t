@@ -137,6 +137,56 @@ The largest float, infinity and not a number:
   ------ 7\x20 (esc)
   ------ nan\x20 (no-eol) (esc)
 
+A NaN keeps its sign, on every platform: -nan for a negative one, in either
+case, with a payload or not, as for the sign of an infinity; a NaN as the
+number and the name is no number and a word:
+
+  $ printf '7 Ann -nan' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 7\x20 (esc)
+  Your Name Ann\x20 (esc)
+  Avg -nan\x20 (esc)
+   --------------------
+  ------ Ann\x20 (esc)
+  ------ 7\x20 (esc)
+  ------ -nan\x20 (no-eol) (esc)
+  $ for avg in -NAN -NaN +nan '-nan(1)' -inf -infinity; do
+  >   echo "$avg:"; printf '7 Ann %s' "$avg" | record-echo | grep -a -e '^Avg' -e '^------ [^A7]'
+  > done
+  -NAN:
+  Avg -nan\x20 (esc)
+  ------ -nan\x20 (esc)
+  -NaN:
+  Avg -nan\x20 (esc)
+  ------ -nan\x20 (esc)
+  +nan:
+  Avg nan\x20 (esc)
+  ------ nan\x20 (esc)
+  -nan(1):
+  Avg -nan\x20 (esc)
+  ------ -nan\x20 (esc)
+  -inf:
+  Avg -inf\x20 (esc)
+  ------ -inf\x20 (esc)
+  -infinity:
+  Avg -inf\x20 (esc)
+  ------ -inf\x20 (esc)
+  $ printf -- '-nan -nan -nan' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 0\x20 (esc)
+  Your Name -nan\x20 (esc)
+  Avg -nan\x20 (esc)
+   --------------------
+  ------ -nan\x20 (esc)
+  ------ 0\x20 (esc)
+  ------ -nan\x20 (no-eol) (esc)
+
 Letters are no average:
 
   $ printf '7 Ann b' | record-echo

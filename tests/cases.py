@@ -140,6 +140,39 @@ def out_of_time(name, case, seconds, output):
     return "\n".join(shown)
 
 
+# Wine's own faults, not the program's, by what a command shows: its
+# loader's assertion as a process ends, a line of Wine's own, its console
+# never taking the terminal.
+WINE_SIGNATURES = [
+    (re.compile(rb"Inconsistency detected by ld\.so"), "Wine's loader failed an assertion"),
+    (re.compile(rb"^  (wine|wineserver|err:|[0-9a-f]{4}:err:)"), "Wine wrote an error of its own"),
+    (re.compile(rb"for Wine's console to take the terminal"), "Wine's console never took the terminal"),
+]
+STATUS_LINE = re.compile(rb"^  \[\d+\]\n$")
+
+
+def wine_fault(expected, got):
+    """(line index, what) of the first difference, if every difference is
+    Wine's own: a signature above, or a command that failed having written
+    nothing at all, where it was to write (the program never fails without
+    a line of its own). None if any difference is not."""
+    if got is None:
+        return None
+    first = None
+    for tag, i1, i2, j1, j2 in matcher_of(expected, got).get_opcodes():
+        if tag == "equal":
+            continue
+        written = got[j1:j2]
+        what = next((what for pattern, what in WINE_SIGNATURES for line in written if pattern.search(line)), None)
+        if what is None and len(written) == 1 and STATUS_LINE.match(written[0]) and i2 > i1 and not any(
+                STATUS_LINE.match(line) for line in expected[i1:i2]):
+            what = f"a command ended with {written[0].strip().decode()} having written nothing, under Wine"
+        if what is None:
+            return None
+        first = first or (i1, what)
+    return first
+
+
 def figures():
     """The program's figures, each a line `inline constexpr size_t NAME = NUMBER;`."""
     with open(os.path.join(SOURCE_DIR, "src", "input_limits.h"), encoding="utf-8") as header:
@@ -224,23 +257,40 @@ def main(arguments):
     names = [os.path.relpath(case, SOURCE_DIR)
              if os.path.isabs(case) and case.startswith(SOURCE_DIR + os.sep) else case for case in cases]
     cases = [os.path.abspath(case) for case in cases]
-    found, ended, skipped, rewritten = [], [], 0, []
+    found, ended, skipped, rewritten, wine_faults = [], [], 0, [], []
     try:
         env = dict(os.environ, **figures(), RECORD_ECHO_CASE_PROGRAM=os.path.abspath(program),
                    PLATFORM="windows" if program.endswith(".exe") else "linux")
         env["PATH"] = shim_folder(scratch, program) + os.pathsep + env["PATH"]
-        for case, name in zip(cases, names):
+        under_wine = os.path.basename(os.environ.get("RECORD_ECHO_LAUNCHER", "")).startswith("wine")
+
+        def run(case, name):
             work = tempfile.mkdtemp(dir=scratch)
             os.chdir(work)
             cram._test.execute = execute_by(None if seconds is None else time.monotonic() + seconds)
             try:
-                expected, got, _ = cram._test.testfile(case, shell="/bin/bash", env=env,
-                                                       testname=name.encode())
+                expected, got, _ = cram._test.testfile(case, shell="/bin/bash", env=env, testname=name.encode())
+                return expected, got
+            finally:
+                os.chdir(scratch)
+
+        for case, name in zip(cases, names):
+            try:
+                expected, got = run(case, name)
+                # Wine's own fault, by its signature, is given one more run;
+                # a pass then is said, never hidden, and a second failure fails.
+                fault = wine_fault(expected, got) if under_wine and not update else None
+                if fault:
+                    expected, got = run(case, name)
+                    if got is not None and not list(differences(name, expected, got)):
+                        wine_faults.append(f"wine-fault: {name}:{fault[0] + 1}: {fault[1]}; "
+                                           "the case passed when run once more")
+                    else:
+                        print(f"{name}:{fault[0] + 1}: {fault[1]}, which looked like Wine's own fault; "
+                              "run once more, the case failed again:")
             except OutOfTime as out:
                 ended.append(out_of_time(name, case, seconds, out.output))
                 continue
-            finally:
-                os.chdir(scratch)
             if got is None:
                 skipped += 1
                 continue
@@ -255,7 +305,7 @@ def main(arguments):
     if update:
         print("rewritten: " + (", ".join(rewritten) if rewritten else "none"))
         return 0
-    for shown in ended + found[:SHOWN_DIFFERENCES]:
+    for shown in wine_faults + ended + found[:SHOWN_DIFFERENCES]:
         print(shown)
     if len(found) > SHOWN_DIFFERENCES:
         print(f"... and {len(found) - SHOWN_DIFFERENCES} more differences, not shown")

@@ -71,6 +71,29 @@ for shown in 'hangs.t:3: had not ended 2 s after the case began; it was ended at
   grep -qxF -- "$shown" out || { cat out >&2; fail "a case past its deadline does not show: $shown"; }
 done
 if pgrep -f 'sleep 987' >/dev/null; then fail "the case's command outlived its deadline"; fi
+# Under Wine, a difference that is Wine's own (here a stand-in "wine" that
+# fails once, silently, as Wine does when it cannot start a program) gives
+# the case one more run: a pass is said as Wine's fault; a second failure
+# fails, and so does a difference of the program's, run once only.
+# shellcheck disable=SC2016 # expanded by the stand-in when it runs
+printf '#!/bin/sh\n[ -e "$0.once" ] || { : >"$0.once"; exit 1; }\nexec "$@"\n' >wine
+chmod +x wine
+printf '  $ record-echo first\n  first\n  err\n' >wine-fails.t
+status=0
+RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" wine-fails.t || status=$?
+[ "$status" -eq 0 ] || { cat out >&2; fail "a case that Wine failed once: status $status, not 0"; }
+grep -qx "wine-fault: wine-fails.t:2: a command ended with \[1\] having written nothing, under Wine; the case passed when run once more" out ||
+  { cat out >&2; fail "a case that Wine failed once does not say so"; }
+printf '#!/bin/sh\nexit 1\n' >wine
+status=0
+RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" wine-fails.t || status=$?
+[ "$status" -eq 1 ] || { cat out >&2; fail "a case that fails twice alike under Wine: status $status, not 1"; }
+grep -q "which looked like Wine's own fault; run once more, the case failed again" out ||
+  { cat out >&2; fail "a second failure under Wine does not say it was run once more"; }
+printf '#!/bin/sh\nexec "$@"\n' >wine
+status=0
+RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" many-1.t || status=$?
+if [ "$status" -ne 1 ] || grep -q "Wine" out; then cat out >&2; fail "the program's own difference under Wine was taken for Wine's"; fi
 # at-terminal types each step once the command waits, and says at once,
 # not at its deadline, that a command still waits after the last step.
 if command -v tmux >/dev/null; then

@@ -470,21 +470,34 @@ RunResult run_once(const std::vector<std::string>& command, const Input& input, 
   return result;
 }
 
-// The program never fails without a line of its own on standard error, so a
-// launcher (Wine, under load) that failed and wrote nothing to standard output
-// failed to start the program at all.
-bool launcher_failed_to_start(const RunResult& result) {
-  return !environment("RECORD_ECHO_LAUNCHER").empty() && result.exit_status != 0 && result.out.empty() &&
-         result.err.find("record-echo: ") == std::string::npos;
+// A launcher's own fault, not the program's, or nullptr: a launcher (Wine,
+// under load) that failed and wrote nothing to standard output failed to
+// start the program at all, as the program never fails without a line of
+// its own on standard error; and Wine's loader may fail an assertion as a
+// process ends, whatever the program did.
+const char* launcher_fault(const RunResult& result) {
+  if (environment("RECORD_ECHO_LAUNCHER").empty()) return nullptr;
+  if (result.err.find("Inconsistency detected by ld.so") != std::string::npos) {
+    return "its loader failed an assertion";
+  }
+  if (result.exit_status != 0 && result.out.empty() && result.err.find("record-echo: ") == std::string::npos) {
+    return "it failed to start the program";
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 RunResult run_with_input(const std::vector<std::string>& command, const Input& input, Measure measure) {
   RunResult result = run_once(command, input, measure);
-  if (launcher_failed_to_start(result)) {
-    std::cerr << "the launcher failed to start the program (status " << result.exit_status << ", standard error \""
-              << result.err << "\"): once more\n";
+  if (const char* fault = launcher_fault(result)) {
+    // "wine-fault: " is what the README's test command gathers for its verdict.
+    const std::string launcher = environment("RECORD_ECHO_LAUNCHER");
+    const bool wine = launcher.find("wine") != std::string::npos;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::cerr << (wine ? "wine-fault: " : "launcher fault: ") << (test != nullptr ? test->name() : "a run") << ": "
+              << launcher << " (status " << result.exit_status << ", standard error " << shown(result.err)
+              << "): " << fault << "; run once more\n";
     result = run_once(command, input, measure);
   }
   return result;

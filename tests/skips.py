@@ -10,6 +10,10 @@
       tests it covers; what the first few failed tests wrote, and the tests
       that failed or did not run, by name. Exits with STATUS, ctest's own,
       so that it can follow ctest in one command.
+  python3 tests/skips.py --wine-faults JUNIT
+      each fault of Wine's own that a test met and passed by running once
+      more (a line of its output "wine-fault: ..."), as the verdict also
+      tells them; .ci/run uses it.
   python3 tests/skips.py --unexpected JUNIT TESTS_JSON [LABEL...]
       the skipped tests that carry none of the labels expected to skip, from
       ctest's own list of its tests and their labels (--show-only=json-v1);
@@ -65,6 +69,24 @@ def show_output(case):
               f"ctest -R '^{name}$' --output-on-failure shows them all)")
 
 
+WINE_FAULT = "wine-fault: "
+
+
+def wine_faults(cases):
+    """Each passed test's lines that tell of Wine's own fault, passed by a run once more."""
+    return [(case.get("name"), line.strip()) for case in cases if outcome(case) == "passed"
+            for line in (case.findtext("system-out") or "").splitlines() if line.startswith(WINE_FAULT)]
+
+
+def show_wine_faults(cases):
+    faults = wine_faults(cases)
+    if faults:
+        print("Wine's own faults, not the program's, each passed when run once more:")
+        for name, line in faults:
+            print(f"  {name}: {line.removeprefix(WINE_FAULT)}")
+    return faults
+
+
 def summary(junit, status):
     cases = list(ElementTree.parse(junit).iter("testcase"))
     by_outcome = {kind: [case for case in cases if outcome(case) == kind]
@@ -82,8 +104,11 @@ def summary(junit, status):
     for kind in ("failed", "not run"):
         if by_outcome[kind]:
             print(f"{kind.capitalize()}: " + ", ".join(case.get("name") for case in by_outcome[kind]))
+    faults = show_wine_faults(cases)
     verdict = "passed" if status == 0 and not by_outcome["failed"] and not by_outcome["not run"] else "FAILED"
     counts = ", ".join(f"{len(by_outcome[kind])} {kind}" for kind in by_outcome)
+    if faults:
+        counts += f" ({plural(len(faults), 'fault')} of Wine's own, above)"
     print(f"Verdict: {verdict}: {counts}, of {plural(len(cases), 'test')}")
     return status
 
@@ -101,6 +126,9 @@ def unexpected(junit, tests_json, expected):
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--wine-faults":
+        show_wine_faults(list(ElementTree.parse(sys.argv[2]).iter("testcase")))
+        sys.exit(0)
     if sys.argv[1] == "--unexpected":
         sys.exit(unexpected(sys.argv[2], sys.argv[3], set(sys.argv[4:])))
     sys.exit(summary(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 0))

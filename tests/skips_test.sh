@@ -4,7 +4,8 @@
 # tests/skips.py, which ends the README's test command: from a JUnit report
 # of ctest's shape, the verdict with its counts and each reason for a skip
 # once (a script's last line; the line after GoogleTest's "Skipped"), ctest's
-# status kept; and the skips that no expected label covers.
+# status kept, and Wine's own faults that a test passed by running once
+# more; and the skips that no expected label covers.
 # Usage: skips_test.sh
 set -euo pipefail
 here=$(dirname "$0")
@@ -34,7 +35,8 @@ no /dev/full here
 </system-out>
 	</testcase>
 	<testcase name="canary" classname="canary" time="0.2" status="run">
-		<system-out>canary: writes the canonical report</system-out>
+		<system-out>canary: writes the canonical report
+wine-fault: tests/cases/names.t:5: Wine's loader failed an assertion; the case passed when run once more</system-out>
 	</testcase>
 	<testcase name="windows.canary" classname="windows.canary" time="0.2" status="fail">
 		<failure message=""/>
@@ -53,7 +55,9 @@ python3 "$here/skips.py" "$scratch/junit.xml" 8 >"$scratch/out" || status=$?
 # not run for a failed fixture is no skip.
 printf '%s\n' "---- windows.canary wrote:" "canary: the program wrote nothing" "Skipped, and why:" "  2 tests: no tmux here: the terminal is not tested" \
   "  1 test: no /dev/full here" "Failed: windows.canary" "Not run: windows.end_to_end" \
-  "Verdict: FAILED: 1 passed, 1 failed, 1 not run, 3 skipped, of 6 tests" |
+  "Wine's own faults, not the program's, each passed when run once more:" \
+  "  canary: tests/cases/names.t:5: Wine's loader failed an assertion; the case passed when run once more" \
+  "Verdict: FAILED: 1 passed, 1 failed, 1 not run, 3 skipped (1 fault of Wine's own, above), of 6 tests" |
   diff - "$scratch/out" || fail "the summary differs (<: expected)"
 python3 "$here/skips.py" "$scratch/junit.xml" 0 | tail -n 1 | grep -qx 'Verdict: FAILED: .*' ||
   fail "a run with a failed test was not called failed, whatever ctest's status"

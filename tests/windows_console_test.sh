@@ -19,6 +19,22 @@ if [ "${1:-}" = --list ]; then
   exit 0
 fi
 wine=$1 program=$2 case=$3
+# Wine's own fault, its console never taking the terminal, gives the case
+# one more run, said as Wine's ("wine-fault: ", which the README's test
+# command gathers); a second failure fails. Nothing else is run again.
+if [ -z "${WINDOWS_CONSOLE_RUN-}" ]; then
+  first_errors=$(mktemp)
+  status=0
+  WINDOWS_CONSOLE_RUN=1 bash "$0" "$@" 2>"$first_errors" || status=$?
+  cat "$first_errors" >&2
+  if [ "$status" -ne 0 ] && grep -q "for Wine's console to take the terminal" "$first_errors"; then
+    rm -f "$first_errors"
+    echo "wine-fault: $case: Wine's console never took the terminal; run once more"
+    WINDOWS_CONSOLE_RUN=1 exec bash "$0" "$@"
+  fi
+  rm -f "$first_errors"
+  exit "$status"
+fi
 scratch=$(mktemp -d)
 # shellcheck source=terminal.sh
 . "$(dirname "$0")/terminal.sh"

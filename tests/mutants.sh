@@ -57,8 +57,11 @@ worker() { # folder, patches...
       echo "mutants: $(basename "$patch") does not build, so it proves nothing: fix it"
       return 2
     fi
-    # Without the canary: a mutant is proved by the tests it names, not by the canary's failing.
-    if ctest --test-dir "$folder/build" -j"$worker_jobs" -FA '.*' -R "$tests" >"$folder/test.log" 2>&1; then
+    # Without the canaries: a mutant is proved by the tests it names, not by
+    # a canary's failing. Wine's server, which the Windows program's tests
+    # need, is started as ever.
+    if ctest --test-dir "$folder/build" -j"$worker_jobs" -FA '^(windows_)?program$' -R "$tests" \
+        >"$folder/test.log" 2>&1; then
       echo "SURVIVED: ${title_of[$patch]} ($tests passes)"
       survivors=$((survivors + 1))
     else

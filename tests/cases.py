@@ -151,11 +151,19 @@ WINE_SIGNATURES = [
 STATUS_LINE = re.compile(rb"^  \[\d+\]\n$")
 
 
+def command_before(lines, index):
+    """The command whose output starts at lines[index]: its "$ " line and any "> " lines after it."""
+    start = index
+    while start > 0 and not lines[start - 1].startswith(b"  $ "):
+        start -= 1
+    return b"".join(lines[max(start - 1, 0):index]) if start > 0 else b""
+
+
 def wine_fault(expected, got):
     """(line index, what) of the first difference, if every difference is
     Wine's own: a signature above, or a command that failed having written
     nothing at all, where it was to write (the program never fails without
-    a line of its own). None if any difference is not."""
+    a line of its own), the program itself. None if any difference is not."""
     if got is None:
         return None
     first = None
@@ -165,7 +173,7 @@ def wine_fault(expected, got):
         written = got[j1:j2]
         what = next((what for pattern, what in WINE_SIGNATURES for line in written if pattern.search(line)), None)
         if what is None and len(written) == 1 and STATUS_LINE.match(written[0]) and i2 > i1 and not any(
-                STATUS_LINE.match(line) for line in expected[i1:i2]):
+                STATUS_LINE.match(line) for line in expected[i1:i2]) and b"record-echo" in command_before(expected, i1):
             what = f"a command ended with {written[0].strip().decode()} having written nothing, under Wine"
         if what is None:
             return None

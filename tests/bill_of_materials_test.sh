@@ -7,7 +7,8 @@
 # with one of NTIA's minimum elements taken out, the check must fail naming
 # the package and the element.
 # Usage: bill_of_materials_test.sh SOURCE_DIR CASE
-#   CASE: complete, no-supplier, no-version, no-dependency, other-version, no-author
+#   CASE: complete, no-supplier, no-version, no-dependency, other-version, no-author,
+#         no-licence, no-copyright
 set -euo pipefail
 source_dir=$1 case=$2
 scratch=$(mktemp -d)
@@ -27,6 +28,15 @@ printf 'a program\n' | gzip -n >"$dist/$tarball"
 : >"$components/$deb.components"
 printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' musl-dev:amd64 1.2.3-1 "musl libc" MIT copyright \
   "Reiner Example <reiner@example.org>" /usr/lib/musl/libc.a >"$components/$tarball.components"
+
+# The packages' copyright files: a machine-readable one, and one of free form.
+mkdir -p "$scratch/doc/musl-dev" "$scratch/doc/libc6"
+printf '%s\n' "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "" "Files: *" \
+  "Copyright: 2005-2020 Rich Example <rich@example.org>" "           2016 Another Example" "License: MIT" \
+  >"$scratch/doc/musl-dev/copyright"
+printf '%s\n' "The C library." "" "    Copyright (C) 1991-2015 Free Software Foundation, Inc." \
+  "the above copyright notice is kept." >"$scratch/doc/libc6/copyright"
+export DEBIAN_DOC_DIR=$scratch/doc
 
 document=$dist/record-echo-$version.spdx
 bash "$source_dir/tools/bill-of-materials" "$dist" "$components" "$version" \
@@ -49,6 +59,12 @@ case $case in
   no-author)
     sed '/^Creator: Person: /d' "$scratch/made" >"$document"
     expected="no Creator names a person or organization" ;;
+  no-licence)
+    sed '/^PackageName: libc6$/,/^$/{s/^PackageLicenseConcluded: .*/PackageLicenseConcluded: NOASSERTION/}' "$scratch/made" >"$document"
+    expected="libc6: no PackageLicenseConcluded" ;;
+  no-copyright)
+    sed "/^PackageName: $tarball\$/,/^\$/{/^PackageCopyrightText: /d}" "$scratch/made" >"$document"
+    expected="$tarball: no PackageCopyrightText" ;;
   *) fail "no case $case" ;;
 esac
 [ -n "$expected" ] || cp "$scratch/made" "$document"
@@ -62,6 +78,16 @@ if [ -z "$expected" ]; then
   grep -qx 'PackageVersion: 2.34' "$document" || fail "the document gives libc6 no version 2.34, as $deb's Depends does"
   grep -qx "PackageSupplier: Person: Reiner Example (reiner@example.org)" "$document" ||
     fail "the component's supplier is not its Debian package's maintainer"
+  # Each copyright from its source: the project's LICENSE, a Copyright
+  # field's holders, a free-form file's copyright line and not its prose.
+  copyright=$(sed -n '/^PackageName: musl libc$/,/^$/p' "$document" | sed -n '/^PackageCopyrightText: /,/<\/text>$/p')
+  [ "$copyright" = $'PackageCopyrightText: <text>2005-2020 Rich Example <rich@example.org>\n2016 Another Example</text>' ] ||
+    fail "the component's copyright is not its copyright file's holders: $copyright"
+  copyright=$(sed -n '/^PackageName: libc6$/,/^$/p' "$document" | grep '^PackageCopyrightText: ')
+  [ "$copyright" = 'PackageCopyrightText: <text>Copyright (C) 1991-2015 Free Software Foundation, Inc.</text>' ] ||
+    fail "the runtime package's copyright is not its copyright file's line: $copyright"
+  sed -n "/^PackageName: $tarball\$/,/^\$/p" "$document" | grep -qxF "PackageCopyrightText: <text>$(grep -m 1 '^Copyright' "$source_dir/LICENSE")" ||
+    fail "the tarball's copyright does not start with the project's, from LICENSE"
 else
   [ "$status" -ne 0 ] || fail "the check passed a document without: $expected"
   grep -qF "$expected" "$scratch/out" || { cat "$scratch/out" >&2; fail "the check did not say: $expected"; }

@@ -10,7 +10,9 @@
 # And NTIA's minimum elements: for each package its supplier, name, version
 # and unique identifier, and a relationship; the author of the data and its
 # timestamp; and each .deb's Depends as DEPENDS_ON packages of those
-# versions. A failure names the package and the element it lacks.
+# versions. And each package's licence, concluded and declared, and its
+# copyright text, none NOASSERTION. A failure names the package and the
+# element it lacks.
 # Usage: spdx_document_test.sh DIST VERSION
 set -euo pipefail
 dist=$1 version=$2
@@ -30,7 +32,7 @@ field Created | grep -qE '^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}
 field DocumentNamespace | grep -qE '^[a-z]+://[^ #]+$' || fail "DocumentNamespace is not a URI without #"
 
 # Each package, as a record of its fields.
-packages=$(awk '/^PackageName: / { if (p) print p; p = ""; inside = 1 } inside && /^(PackageName|SPDXID|PackageVersion|PackageSupplier|PackageDownloadLocation|FilesAnalyzed|PackageFileName|PackageChecksum): / { p = p (p ? "|" : "") $0 } END { if (p) print p }' "$document")
+packages=$(awk '/^PackageName: / { if (p) print p; p = ""; inside = 1 } inside && /^(PackageName|SPDXID|PackageVersion|PackageSupplier|PackageDownloadLocation|FilesAnalyzed|PackageFileName|PackageChecksum|PackageLicenseConcluded|PackageLicenseDeclared|PackageCopyrightText): / { p = p (p ? "|" : "") $0 } END { if (p) print p }' "$document")
 # A package's field, from its record.
 package_field() { # record, field
   tr '|' '\n' <<<"$1" | sed -n "s/^$2: //p"
@@ -47,6 +49,11 @@ while IFS= read -r package; do
   [[ $supplier =~ ^(Person|Organization):\ [^\ ] ]] || fail "$name: no supplier (NTIA's supplier name)"
   [[ -n $package_version && $package_version != NOASSERTION ]] || fail "$name: no version (NTIA's component version)"
   grep -qE "^[^ ]+ [A-Z_]+ $id\$|^$id " <<<"$relationships" || fail "$name: in no relationship (NTIA's dependency relationship)"
+  # Its licence and copyright, as the release's sources state them (FSCT's minimum).
+  for stated in PackageLicenseConcluded PackageLicenseDeclared PackageCopyrightText; do
+    value=$(package_field "$package" "$stated")
+    [[ -n $value && $value != NOASSERTION && $value != "<text></text>" ]] || fail "$name: no $stated"
+  done
 done <<<"$packages"
 
 commit=$(field PackageSourceInfo | sed -n 's/^the source tree of commit \([0-9a-f]\{40\}\)$/\1/p')

@@ -8,7 +8,13 @@
 # tests/cases/ show and the canary checks), CI's compilers (tools/packages); and the README's install
 # table, against the release's files (packaging/targets). A difference names
 # the document's line and the fact's source; the words around a fact are
-# free. With --update, each fact's value is rewritten from its source.
+# free. A fact whose source gives no value (a format renamed, a run that no
+# longer writes the line) fails, naming it, and the update then changes
+# nothing. With --update, each fact's value is rewritten from its source.
+# Values of the report are found by the labels of src/dialogue.h's formats
+# (RECORD_ECHO_DIALOGUE_HEADER, for a test), never by a copy of them; what
+# the program leaves unread, by the next command's read of a file; its error
+# lines and status, from a full output and a folder as input.
 # The README marks a fact <!-- fact NAME -->VALUE<!-- /fact --> (VALUE in
 # backquotes or not), which its rendered page does not show; the manual
 # page defines it once as a string, ".ds NAME VALUE", and uses \*[NAME].
@@ -40,29 +46,70 @@ canonical_run=$("$program" <"$canonical_answers"; echo .) canonical_run=${canoni
 fact canonical-bytes "$(printf '%s' "$canonical_run" | wc -c)" \
   "the canonical run's size, what the program writes given the canonical answers (tests/cases/canonical.t)"
 declare -A written_for
-# A value of what the program wrote: in its labelled block, after the
-# label, or the Nth of its summary block.
-labelled() { sed -n "s/^$2 \\(.*\\) \$/\\1/p" <<<"$1"; }
+# A value of what the program wrote: in its labelled block, after the label
+# its format in src/dialogue.h gives (kLabelledAverage, "\nAvg %.2f ":
+# "Avg"), so that no copy of the program's words stands here; or the Nth of
+# its summary block, after the hyphens.
+dialogue_header=${RECORD_ECHO_DIALOGUE_HEADER:-$(dirname "$0")/../src/dialogue.h}
+label_of() { sed -n "s/^inline constexpr char $1\\[\\] = \"\\\\n\\(.*\\) %[^%\"]*\";\$/\\1/p" "$dialogue_header"; }
+labelled() { # report, format's name
+  local label
+  label=$(label_of "$2")
+  [ -n "$label" ] || return 0  # no such format: the fact is empty, and fails below
+  awk -v label="$label " 'index($0, label) == 1 && / $/ { print substr($0, length(label) + 1, length($0) - length(label) - 1); exit }' <<<"$1"
+}
 summary() { sed -n '/^ --*$/,$p' <<<"$1" | sed -n "$(($2 + 1))s/^------ \\(.*\\) \$/\\1/p"; }
-run_fact() { # name, input, labelled LABEL | summary N, what the value is
+run_fact() { # name, input, labelled FORMAT | summary N, what the value is
   local name=$1 input=$2 how=$3 where=$4 what=$5
   local key="input $input"  # an array's key is never empty
   [ -n "${written_for[$key]+set}" ] || written_for[$key]=$(printf '%b' "$input" | "$program")
   fact "$name" "$("$how" "${written_for[$key]}" "$where")" \
-    "$what, what the program writes for '$input' (tests/cases/documented.t)"
+    "$what, what the program writes for '$input' (its line of $where, src/dialogue.h, where it is labelled)"
 }
-run_fact missing-number '' labelled 'Your No.' "the number where none was read"
-run_fact missing-average '' labelled Avg "the average where none was read, in the labelled block"
-run_fact fraction-number '12.5\n4\n' labelled 'Your No.' "the number read from a fraction"
-run_fact fraction-name '12.5\n4\n' labelled 'Your Name' "the name read after a fraction as the number"
-run_fact sign-name '+x 1.5' labelled 'Your Name' "the name read after a sign with no digit"
-run_fact two-words-name '7\nAnn Lee\n3.5\n' labelled 'Your Name' "the name read from two words"
-run_fact too-large '7 Ann 1e39' labelled Avg "an average beyond single precision"
-run_fact too-large-negative '7 Ann -1e39' labelled Avg "a negative average beyond single precision"
-run_fact too-small '7 Ann 1e-50' labelled Avg "an average closer to 0 than single precision holds"
-run_fact too-small-negative '7 Ann -1e-50' labelled Avg "a negative one, in the labelled block"
+# What the program leaves unread of a file that holds INPUT: what the next
+# command reads, { record-echo; cat; } < file.
+rest_fact() { # name, input, what the value is
+  printf '%b' "$2" >"$scratch/input"
+  fact "$1" "$({ "$program" >/dev/null; cat; } <"$scratch/input")" \
+    "$3, what the program leaves unread of a file holding '$2'"
+}
+# The line the program writes on standard error, and its exit status, where
+# standard input or output fails.
+error_fact() { # name, input, stream: output (to /dev/full) or input (a folder), what it is
+  local errors status=0
+  if [ "$3" = output ]; then
+    errors=$(printf '%b' "$2" | "$program" 2>&1 >/dev/full) || status=$?
+  else
+    errors=$("$program" 2>&1 >/dev/null </) || status=$?
+  fi
+  fact "$1" "$errors" "$4, what the program writes on standard error"
+  fact "$1-status" "$status" "the exit status where $4"
+}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+run_fact missing-number '' labelled kLabelledNumber "the number where none was read"
+run_fact missing-average '' labelled kLabelledAverage "the average where none was read, in the labelled block"
+run_fact fraction-number '12.5\n4\n' labelled kLabelledNumber "the number read from a fraction"
+run_fact fraction-name '12.5\n4\n' labelled kLabelledName "the name read after a fraction as the number"
+run_fact sign-name '+x 1.5' labelled kLabelledName "the name read after a sign with no digit"
+run_fact two-words-name '7\nAnn Lee\n3.5\n' labelled kLabelledName "the name read from two words"
+run_fact clamped-high '99999999999 Ann 3.5' labelled kLabelledNumber "a number above the 32-bit range"
+run_fact clamped-low '-99999999999 Ann 3.5' labelled kLabelledNumber "a number below the 32-bit range"
+run_fact too-large '7 Ann 1e39' labelled kLabelledAverage "an average beyond single precision"
+run_fact too-large-negative '7 Ann -1e39' labelled kLabelledAverage "a negative average beyond single precision"
+run_fact too-small '7 Ann 1e-50' labelled kLabelledAverage "an average closer to 0 than single precision holds"
+run_fact too-small-negative '7 Ann -1e-50' labelled kLabelledAverage "a negative one, in the labelled block"
 run_fact too-small-negative-summary '7 Ann -1e-50' summary 3 "a negative one, in the summary block"
 run_fact single-precision '7 Ann 87.65' summary 3 "87.65 in the summary block"
+# Each average read only in part, and what it leaves.
+for part in 'incomplete-exponent 1e+' 'incomplete-infinity infinit' 'hexadecimal 0x1p3' 'nan-payload nan(1)' \
+    'decimal-comma 3,5'; do
+  read -r name average <<<"$part"
+  run_fact "$name" "7 Ann $average" labelled kLabelledAverage "the average read from '$average'"
+  rest_fact "$name-rest" "7 Ann $average" "what the average leaves of '$average'"
+done
+error_fact write-error '7 Ann 3.5' output "standard output is full"
+error_fact read-error '' input "standard input is a folder"
 # The banner and each prompt, a line each before the report, one an answer.
 questions=$(grep -c '' "$canonical_answers")
 fact banner "$(head -n 1 <<<"$canonical_run")" \
@@ -74,7 +121,7 @@ done
 # "two decimals in the labelled block and six in the summary block", as the canonical run shows them.
 number_words=(no one two three four five six seven eight nine)
 decimals_in_words() { local fraction=${1#*.}; [ "$fraction" != "$1" ] || fraction=; echo "${number_words[${#fraction}]}"; }
-fact labelled-decimals "$(decimals_in_words "$(labelled "$canonical_run" Avg)")" \
+fact labelled-decimals "$(decimals_in_words "$(labelled "$canonical_run" kLabelledAverage)")" \
   "the labelled block's decimals, what the program writes given the canonical answers (tests/cases/canonical.t)"
 fact summary-decimals "$(decimals_in_words "$(summary "$canonical_run" 3)")" \
   "the summary block's decimals, what the program writes given the canonical answers (tests/cases/canonical.t)"
@@ -93,14 +140,42 @@ for family in g clang; do  # g++-N and clang++-N, named "g++ N" and "clang N"
 done
 fact compilers "$compilers" "the compilers of CI's stages, tools/packages"
 
+# A fact whose source gave nothing has lost its source (a label renamed, a
+# format gone): it fails, and the update writes none.
+empty=()
+for name in "${!fact_value[@]}"; do
+  [ -n "${fact_value[$name]}" ] || empty+=("$name")
+done
+if [ ${#empty[@]} -gt 0 ]; then
+  for name in "${empty[@]}"; do
+    echo "$name: its source gives no value: ${fact_source[$name]}" >&2
+  done
+  echo "$readme, $page: left as they stand; mend the facts' sources in $0 (run_fact, label_of) first" >&2
+  exit 1
+fi
+
+# The install table: one row per target, in its order, each naming its file.
+expected_table=$(targets | while IFS=$'\t' read -r target _ _ _ _ _ platform; do
+  # shellcheck disable=SC2016 # the backquotes are the table's, not the shell's
+  printf '| %s | `%s` |\n' "$platform" "$(target_file "$target" VERSION)"
+done)
+
 cd "$source_dir"
 if [ "$update" = yes ]; then
+  # The install table's rows, below its heading and rule, from packaging/targets.
+  awk -v rows="$expected_table" '
+    /^## / { install = ($0 == "## Install") }
+    install && /^\| / { if (++row == 3) print rows; if (row >= 3) next }
+    install && !/^\| / && row >= 3 { install = 0 }
+    { print }' "$readme" >"$readme.new" && mv "$readme.new" "$readme"
   for name in "${!fact_value[@]}"; do
     value=$(printf '%s' "${fact_value[$name]}" | sed 's/[\\&|]/\\&/g')
     sed -i "s|<!-- fact $name -->\\(\`\\?\\)[^<\`]*\\(\`\\?\\)<!-- /fact -->|<!-- fact $name -->\\1$value\\2<!-- /fact -->|g" "$readme"
-    sed -i "s|^\\.ds $name\\( .*\\)\\{0,1\\}\$|.ds $name $value|" "$page"
+    # In roff, a minus sign (before a digit) is \-; - is a hyphen.
+    # shellcheck disable=SC2001 # a backreference, which ${var//} lacks
+    sed -i "s|^\\.ds $name\\( .*\\)\\{0,1\\}\$|.ds $name $(sed 's/-\([0-9]\)/\\\\-\1/g' <<<"$value")|" "$page"
   done
-  echo "$readme, $page: their facts as their sources give them"
+  echo "$readme, $page: their facts, and the README's install table, as their sources give them"
   exit 0
 fi
 
@@ -124,19 +199,14 @@ while IFS= read -r marked; do
   check "$readme" "$marked"
 done < <(grep -no '<!-- fact [a-z0-9.-]* -->[^<]*<!-- /fact -->' "$readme" | sed "$name_and_value")
 while IFS= read -r defined; do
-  check "$page" "$defined"
+  check "$page" "${defined//\\-/-}"
 done < <(grep -n '^\.ds ' "$page" | sed 's/^\([0-9]*\):\.ds /\1:/')
 for name in "${!fact_value[@]}"; do
   [ -n "${stated[$name]+set}" ] ||
-    { echo "$readme, $page: state ${fact_source[$name]%%,*} nowhere (<!-- fact $name -->VALUE<!-- /fact -->, .ds $name VALUE)" >&2
+    { echo "$readme, $page: state the fact $name (${fact_source[$name]}) nowhere (<!-- fact $name -->VALUE<!-- /fact -->, .ds $name VALUE)" >&2
       failures=$((failures + 1)); }
 done
 
-# The install table: one row per target, in its order, each naming its file.
-expected_table=$(targets | while IFS=$'\t' read -r target _ _ _ _ _ platform; do
-  # shellcheck disable=SC2016 # the backquotes are the table's, not the shell's
-  printf '| %s | `%s` |\n' "$platform" "$(target_file "$target" VERSION)"
-done)
 stated_table=$(sed -n '/^## Install/,/^## /p' "$readme" | grep '^| ' | sed '1,2d')
 if [ "$stated_table" != "$expected_table" ]; then
   diff <(echo "$stated_table") <(echo "$expected_table") >&2 || true

@@ -75,13 +75,16 @@ rest_fact() { # name, input, what the value is
 }
 # The line the program writes on standard error, and its exit status, where
 # standard input or output fails.
-error_fact() { # name, input, stream: output (to /dev/full) or input (a folder), what it is
+error_fact() { # name, input, how: full (output to /dev/full), folder (input), limit (ulimit -f 0), what it is
   local errors status=0
-  if [ "$3" = output ]; then
-    errors=$(printf '%b' "$2" | "$program" 2>&1 >/dev/full) || status=$?
-  else
-    errors=$("$program" 2>&1 >/dev/null </) || status=$?
-  fi
+  case $3 in
+    full) errors=$(printf '%b' "$2" | "$program" 2>&1 >/dev/full) || status=$? ;;
+    folder) errors=$("$program" 2>&1 >/dev/null </) || status=$? ;;
+    # Its own line alone: a coverage build's profile cannot be written under the limit either.
+    limit)
+      errors=$(printf '%b' "$2" | { ulimit -f 0 && "$program" >"$scratch/output"; } 2>&1; echo "status=$?")
+      status=${errors##*status=} errors=$(grep '^record-echo: ' <<<"${errors%status=*}" || true) ;;
+  esac
   fact "$1" "$errors" "$4, what the program writes on standard error"
   fact "$1-status" "$status" "the exit status where $4"
 }
@@ -108,8 +111,9 @@ for part in 'incomplete-exponent 1e+' 'incomplete-infinity infinit' 'hexadecimal
   run_fact "$name" "7 Ann $average" labelled kLabelledAverage "the average read from '$average'"
   rest_fact "$name-rest" "7 Ann $average" "what the average leaves of '$average'"
 done
-error_fact write-error '7 Ann 3.5' output "standard output is full"
-error_fact read-error '' input "standard input is a folder"
+error_fact write-error '7 Ann 3.5' full "standard output is full"
+error_fact read-error '' folder "standard input is a folder"
+error_fact file-size-error '7 Ann 3.5' limit "output goes beyond the file size limit"
 # The banner and each prompt, a line each before the report, one an answer.
 questions=$(grep -c '' "$canonical_answers")
 fact banner "$(head -n 1 <<<"$canonical_run")" \
@@ -161,6 +165,9 @@ expected_table=$(targets | while IFS=$'\t' read -r target _ _ _ _ _ platform; do
 done)
 
 cd "$source_dir"
+# The documents that mark facts as the README does: it, and those of docs/.
+marked=(README.md)
+for document in docs/*.md; do [ ! -f "$document" ] || marked+=("$document"); done
 if [ "$update" = yes ]; then
   # The install table's rows, below its heading and rule, from packaging/targets.
   awk -v rows="$expected_table" '
@@ -170,12 +177,12 @@ if [ "$update" = yes ]; then
     { print }' "$readme" >"$readme.new" && mv "$readme.new" "$readme"
   for name in "${!fact_value[@]}"; do
     value=$(printf '%s' "${fact_value[$name]}" | sed 's/[\\&|]/\\&/g')
-    sed -i "s|<!-- fact $name -->\\(\`\\?\\)[^<\`]*\\(\`\\?\\)<!-- /fact -->|<!-- fact $name -->\\1$value\\2<!-- /fact -->|g" "$readme"
+    sed -i "s|<!-- fact $name -->\\(\`\\?\\)[^<\`]*\\(\`\\?\\)<!-- /fact -->|<!-- fact $name -->\\1$value\\2<!-- /fact -->|g" "${marked[@]}"
     # In roff, a minus sign (before a digit) is \-; - is a hyphen.
     # shellcheck disable=SC2001 # a backreference, which ${var//} lacks
     sed -i "s|^\\.ds $name\\( .*\\)\\{0,1\\}\$|.ds $name $(sed 's/-\([0-9]\)/\\\\-\1/g' <<<"$value")|" "$page"
   done
-  echo "$readme, $page: their facts, and the README's install table, as their sources give them"
+  echo "${marked[*]}, $page: their facts, and the README's install table, as their sources give them"
   exit 0
 fi
 
@@ -195,15 +202,17 @@ check() { # document, LINE:NAME VALUE
 }
 # shellcheck disable=SC2016 # the backquotes are Markdown's, not the shell's
 name_and_value='s/<!-- fact \([a-z0-9.-]*\) -->`\{0,1\}\([^<`]*\)`\{0,1\}<!-- \/fact -->/\1 \2/'
-while IFS= read -r marked; do
-  check "$readme" "$marked"
-done < <(grep -no '<!-- fact [a-z0-9.-]* -->[^<]*<!-- /fact -->' "$readme" | sed "$name_and_value")
+for document in "${marked[@]}"; do
+  while IFS= read -r stated_fact; do
+    check "$document" "$stated_fact"
+  done < <(grep -no '<!-- fact [a-z0-9.-]* -->[^<]*<!-- /fact -->' "$document" | sed "$name_and_value")
+done
 while IFS= read -r defined; do
   check "$page" "${defined//\\-/-}"
 done < <(grep -n '^\.ds ' "$page" | sed 's/^\([0-9]*\):\.ds /\1:/')
 for name in "${!fact_value[@]}"; do
   [ -n "${stated[$name]+set}" ] ||
-    { echo "$readme, $page: state the fact $name (${fact_source[$name]}) nowhere (<!-- fact $name -->VALUE<!-- /fact -->, .ds $name VALUE)" >&2
+    { echo "${marked[*]}, $page: state the fact $name (${fact_source[$name]}) nowhere (<!-- fact $name -->VALUE<!-- /fact -->, .ds $name VALUE)" >&2
       failures=$((failures + 1)); }
 done
 
@@ -215,4 +224,4 @@ if [ "$stated_table" != "$expected_table" ]; then
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "$readme and $page: their facts and the install table are the program's and the release's"
+echo "${marked[*]} and $page: their facts and the install table are the program's and the release's"

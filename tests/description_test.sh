@@ -6,9 +6,14 @@
 # Windows resource are made from) names as many things as there are
 # questions, an answer to each a line of tests/fixtures/canonical-answers,
 # and the READMEs that state it state it as it is.
-# Usage: description_test.sh SOURCE_DIR DESCRIPTION
+# With --update, each README's statement of it ("asks for ..., and writes
+# them back", as the description is shaped) is rewritten as it now is.
+# Usage: description_test.sh [--update] SOURCE_DIR DESCRIPTION
 set -euo pipefail
+update=no
+[ "${1-}" != --update ] || { update=yes; shift; }
 source_dir=$1 description=$2
+documents=(README.md packaging/README-linux.txt packaging/README-windows.txt)
 failures=0
 stale() { echo "$*" >&2; failures=$((failures + 1)); }
 
@@ -23,8 +28,27 @@ else
     stale "CMakeLists.txt: the description names $named things ($listed), but tests/fixtures/canonical-answers answers $asked questions"
 fi
 
+if [ "$update" = yes ]; then
+  for document in "${documents[@]}"; do
+    # The statement may run over a line break, within its paragraph.
+    DESCRIPTION=$description python3 -c '
+import os, re, sys
+path = sys.argv[1]
+with open(path, encoding="utf-8") as file:
+    text = file.read()
+new, count = re.subn(r"asks for (?:(?!\n\n).)*?, and writes them back", lambda _: os.environ["DESCRIPTION"], text,
+                     count=1, flags=re.S)
+if count == 0:
+    sys.exit(f"{path}: states no description (asks for ..., and writes them back) to rewrite")
+with open(path, "w", encoding="utf-8") as file:
+    file.write(new)' "$source_dir/$document"
+  done
+  echo "${documents[*]}: the description as CMakeLists.txt gives it"
+  exit 0
+fi
+
 # Each document's words, its line breaks and CRs as spaces.
-for document in README.md packaging/README-linux.txt packaging/README-windows.txt; do
+for document in "${documents[@]}"; do
   words=$(tr '\r\n' '  ' <"$source_dir/$document" | tr -s ' ')
   case $words in
     *"$description"*) ;;

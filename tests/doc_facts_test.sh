@@ -43,6 +43,9 @@ fact read-ahead-kib "$read_ahead_kib" "the read-ahead, src/input_limits.h (kRead
 # What the program writes given the canonical answers, whole (a line feed
 # after it kept), and given each INPUT of a fact (printf's %b), each run once.
 canonical_run=$("$program" <"$canonical_answers"; echo .) canonical_run=${canonical_run%.}
+success_status=0
+"$program" <"$canonical_answers" >/dev/null || success_status=$?
+fact success-status "$success_status" "the exit status given the canonical answers"
 fact canonical-bytes "$(printf '%s' "$canonical_run" | wc -c)" \
   "the canonical run's size, what the program writes given the canonical answers (tests/cases/canonical.t)"
 declare -A written_for

@@ -147,6 +147,20 @@ for family in g clang; do  # g++-N and clang++-N, named "g++ N" and "clang N"
 done
 fact compilers "$compilers" "the compilers of CI's stages, tools/packages"
 
+# The status the Windows program ends with on Ctrl-C, which a Linux run
+# under Wine sees only the low byte of: the value of the constant
+# src/windows_console.cpp calls ExitProcess with, as mingw-w64's headers
+# define it. Where they are not here, the fact is left unchecked, and said.
+windows_header=${MINGW_INCLUDE_DIR:-/usr/share/mingw-w64/include}/winnt.h
+unchecked=()
+ctrl_c_constant=$(sed -n 's/.*ExitProcess(\([A-Z_]*\)).*/\1/p' "$(dirname "$0")/../src/windows_console.cpp" | head -n 1)
+if [ -f "$windows_header" ]; then
+  fact ctrl-c-status "$(sed -n "s/^#define $ctrl_c_constant ((DWORD)\\(0x[0-9A-F]*\\))\$/\\1/p" "$windows_header")" \
+    "the status of a Ctrl-C at a Windows console: ExitProcess($ctrl_c_constant) in src/windows_console.cpp, as $windows_header defines it"
+else
+  unchecked+=(ctrl-c-status)
+fi
+
 # A fact whose source gave nothing has lost its source (a label renamed, a
 # format gone): it fails, and the update writes none.
 empty=()
@@ -195,7 +209,9 @@ check() { # document, LINE:NAME VALUE
   local document=$1 line=${2%%:*} name value
   name=${2#*:} name=${name%% *} value=${2#*:"$name"} value=${value# }
   stated[$name]=1
-  if [ -z "${fact_value[$name]+set}" ]; then
+  if [[ " ${unchecked[*]} " == *" $name "* ]]; then
+    return 0
+  elif [ -z "${fact_value[$name]+set}" ]; then
     echo "$document:$line: no fact is named $name; the facts: ${!fact_value[*]}" >&2
     failures=$((failures + 1))
   elif [ "$value" != "${fact_value[$name]}" ]; then
@@ -227,4 +243,8 @@ if [ "$stated_table" != "$expected_table" ]; then
 fi
 
 [ "$failures" -eq 0 ] || exit 1
+if [ ${#unchecked[@]} -gt 0 ]; then
+  echo "every fact checked but ${unchecked[*]}: no $windows_header here (bash tools/require-tools.sh test installs mingw-w64)"
+  exit 77
+fi
 echo "${marked[*]} and $page: their facts and the install table are the program's and the release's"

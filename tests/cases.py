@@ -95,6 +95,7 @@ def execute_by(deadline):
     `deadline` (time.monotonic()), keeping what it wrote by then."""
 
     def execute(args, stdin=None, stdout=None, stderr=None, cwd=None, env=None):
+        execute.output = b""
         process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=stdout, stderr=stderr, cwd=cwd, env=env,
                                    start_new_session=True,
                                    preexec_fn=lambda: signal.signal(signal.SIGPIPE, signal.SIG_DFL))
@@ -109,6 +110,7 @@ def execute_by(deadline):
                 os.killpg(process.pid, signal.SIGKILL)
                 out, _ = process.communicate()
             raise OutOfTime(out or b"")
+        execute.output = out or b""
         return out, process.returncode
 
     return execute
@@ -194,8 +196,12 @@ def figures():
 
 
 SHIM = """#!/bin/sh
+[ -z "${{RECORD_ECHO_AUDIT_QUESTIONS-}}" ] || exec sh "{audit}" {launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@"
 exec {launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@"
 """
+# A case about missing answers says so once, with this command.
+ON_PURPOSE = b"  $ : answers missing on purpose\n"
+AUDIT_SAYS = b"answers-audit: this input does not answer every question"
 
 
 def shim_folder(scratch, program):
@@ -204,7 +210,8 @@ def shim_folder(scratch, program):
     launcher = os.environ.get("RECORD_ECHO_LAUNCHER", "")
     path = os.path.join(folder, "record-echo")
     with open(path, "w", encoding="utf-8") as shim:
-        shim.write(SHIM.format(launcher=f'"{launcher}" ' if launcher else ""))
+        shim.write(SHIM.format(launcher=f'"{launcher}" ' if launcher else "",
+                               audit=os.path.join(SOURCE_DIR, "tests", "answers_audit.sh")))
     os.chmod(path, 0o755)
     # The terminal, for a case that types at one.
     path = os.path.join(folder, "at-terminal")
@@ -265,22 +272,40 @@ def main(arguments):
     names = [os.path.relpath(case, SOURCE_DIR)
              if os.path.isabs(case) and case.startswith(SOURCE_DIR + os.sep) else case for case in cases]
     cases = [os.path.abspath(case) for case in cases]
-    found, ended, skipped, rewritten, wine_faults = [], [], 0, [], []
+    found, ended, skipped, rewritten, wine_faults, not_answered = [], [], 0, [], [], []
     try:
         env = dict(os.environ, **figures(), RECORD_ECHO_CASE_PROGRAM=os.path.abspath(program),
                    PLATFORM="windows" if program.endswith(".exe") else "linux")
         env["PATH"] = shim_folder(scratch, program) + os.pathsep + env["PATH"]
         under_wine = os.path.basename(os.environ.get("RECORD_ECHO_LAUNCHER", "")).startswith("wine")
 
-        def run(case, name):
+        def run(case, name, environment=env):
             work = tempfile.mkdtemp(dir=scratch)
             os.chdir(work)
             cram._test.execute = execute_by(None if seconds is None else time.monotonic() + seconds)
             try:
-                expected, got, _ = cram._test.testfile(case, shell="/bin/bash", env=env, testname=name.encode())
+                expected, got, _ = cram._test.testfile(case, shell="/bin/bash", env=environment,
+                                                       testname=name.encode())
                 return expected, got
             finally:
                 os.chdir(scratch)
+
+        # For the update: the lines of a case whose command's input runs out
+        # before the last question (tests/answers_audit.sh says so), which a
+        # rewrite would show a missing answer by accident.
+        with open(os.path.join(SOURCE_DIR, "tests", "fixtures", "canonical-answers"), encoding="utf-8") as answers:
+            questions = len(answers.read().splitlines())
+        audited = dict(env, RECORD_ECHO_AUDIT_QUESTIONS=str(questions))
+
+        def unanswered(case, name):
+            with open(case, "rb") as file:
+                if ON_PURPOSE in file.readlines():
+                    return []
+            run(case, name, audited)
+            output = cram._test.execute.output
+            markers = list(re.finditer(rb"CRAM[0-9.]+ (\d+) -?\d+\n", output))
+            return [int(marker.group(1)) + 1 for marker, after in zip(markers, markers[1:] + [None])
+                    if AUDIT_SAYS in output[marker.end():after.start() if after else len(output)]]
 
         for case, name in zip(cases, names):
             try:
@@ -303,7 +328,13 @@ def main(arguments):
                 skipped += 1
                 continue
             found += list(differences(name, expected, got))
-            if update and merged(expected, got) != expected:
+            lacking = unanswered(case, name) if update else []
+            for line in lacking:
+                print(f"{name}:{line}: its input does not answer every question ({questions}): give it every "
+                      "answer, or, in a case about missing answers, say so once: ` $ : answers missing on purpose`")
+            if lacking:
+                not_answered.append(name)
+            elif update and merged(expected, got) != expected:
                 with open(case, "wb") as file:
                     file.writelines(merged(expected, got))
                 rewritten.append(name)
@@ -312,6 +343,9 @@ def main(arguments):
         shutil.rmtree(scratch, ignore_errors=True)
     if update:
         print("rewritten: " + (", ".join(rewritten) if rewritten else "none"))
+        if not_answered:
+            print("not rewritten, their inputs answering too few questions: " + ", ".join(not_answered))
+            return 1
         return 0
     for shown in wine_faults + ended + found[:SHOWN_DIFFERENCES]:
         print(shown)

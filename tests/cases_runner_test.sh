@@ -94,6 +94,22 @@ printf '#!/bin/sh\nexec "$@"\n' >wine
 status=0
 RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" many-1.t || status=$?
 if [ "$status" -ne 1 ] || grep -q "Wine" out; then cat out >&2; fail "the program's own difference under Wine was taken for Wine's"; fi
+# The update leaves a case whose command's input runs out before the last
+# question (here, of a stand-in that writes back the first three words it
+# reads), and names its line, unless the case says that is its purpose.
+printf '#!/bin/sh\ntr -s " \\n" "\\n\\n" | head -n 3\n' >words
+chmod +x words
+printf '  $ printf "a b c" | record-echo\n  stale\n  $ printf "a b" | record-echo\n  stale\n' >short.t
+cp short.t short-as-written.t
+status=0
+runs --update "$scratch/words" short.t || status=$?
+[ "$status" -eq 1 ] || { cat out >&2; fail "an update with an input that answers too few questions: status $status, not 1"; }
+grep -q "^short.t:3: its input does not answer every question" out ||
+  { cat out >&2; fail "the update does not name the command whose input answers too few questions"; }
+cmp -s short.t short-as-written.t || fail "the update rewrote a case whose input answers too few questions"
+printf '  $ : answers missing on purpose\n' | cat - short-as-written.t >short.t
+runs --update "$scratch/words" short.t || { cat out >&2; fail "a case about missing answers was not rewritten"; }
+grep -qx '  a' short.t || fail "a case about missing answers was not rewritten"
 # at-terminal types each step once the command waits, and says at once,
 # not at its deadline, that a command still waits after the last step.
 if command -v tmux >/dev/null; then

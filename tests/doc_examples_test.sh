@@ -15,7 +15,8 @@
 # Each command has until its deadline to end. With --update, each example's
 # output is rewritten as the program now writes it (at a terminal, the bytes
 # it shows, line ends as line feeds), in the document's own form, and the
-# commands are kept.
+# commands are kept; an example whose input does not answer every question
+# is not (tests/answers_audit.sh), and the update fails naming it.
 # Usage: doc_examples_test.sh DOCUMENT PROGRAM
 #        doc_examples_test.sh --update PROGRAM [DOCUMENT...]   (all of --list by default)
 #        doc_examples_test.sh --list         the documents with examples
@@ -26,13 +27,11 @@ case ${1-} in
   --update)
     program=$(realpath "$2") here=$(realpath "$0")
     shift 2
-    if [ $# -gt 0 ]; then
-      for document; do bash "$here" --update-one "$document" "$program"; done
-    else
-      cd "$(dirname "$here")/.."
-      for document in "${documents[@]}"; do bash "$here" --update-one "$document" "$program"; done
-    fi
-    exit 0 ;;
+    if [ $# -eq 0 ]; then cd "$(dirname "$here")/.." && set -- "${documents[@]}"; fi
+    # Every document, even after one whose example could not be rewritten.
+    status=0
+    for document; do bash "$here" --update-one "$document" "$program" || status=1; done
+    exit "$status" ;;
   --update-one) update=yes; shift ;;
   *) update=no ;;
 esac
@@ -133,7 +132,27 @@ as_written() {
 }
 replacements=$scratch/replacements
 : >"$replacements"
+# The program as the audit runs it (tests/answers_audit.sh): an example
+# whose input runs out before the last question is not rewritten, so that
+# none shows a missing answer by accident.
+mkdir "$scratch/audit"
+printf '#!/bin/sh\nexec sh "%s" "%s" "$@"\n' "$(cd "$(dirname "$0")" && pwd)/answers_audit.sh" "$program" \
+  >"$scratch/audit/record-echo"
+chmod +x "$scratch/audit/record-echo"
+questions=${#answers[@]} short=0
+answers_every_question() { # command
+  local said
+  said=$(cd "$scratch" && PATH="$scratch/audit:$PATH" RECORD_ECHO_AUDIT_QUESTIONS=$questions \
+    timeout "$deadline_seconds" sh -c "$1" 2>&1 >/dev/null) || true
+  [[ $said != *"answers-audit: this input does not answer every question"* ]]
+}
 rewrite() { # line number, prompt, command, lines shown
+  if [ -z "$terminal" ] && ! answers_every_question "$3"; then
+    echo "$doc:$1: the example's input does not answer every question ($questions): give it every answer;" \
+      "it is not rewritten" >&2
+    short=$((short + 1))
+    return
+  fi
   written "$2" "$3" | as_written >"$scratch/new-$1"
   echo "$1 $4" >>"$replacements"
 }
@@ -179,6 +198,7 @@ if [ "$update" = yes ]; then
     cat "$scratch/updated" >"$doc"
     echo "$doc: rewritten"
   fi
+  [ "$short" -eq 0 ] || exit 1
   exit 0
 fi
 [ "$failures" -eq 0 ] || exit 1

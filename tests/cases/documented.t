@@ -2,35 +2,6 @@ The runs the README and the manual page tell in words. The values they
 state are facts that tests/doc_facts_test.sh takes from the program and
 its --update rewrites.
 
-No input at all, and only white space: every answer stays missing, and
-the report is written with 0, an empty name and 0.00:
-
-  $ printf '' | record-echo
-  program by : Kelvadon No.23
-  Input No:
-  Input Your Name :
-  Input Your avg :
-  Your No. 0\x20 (esc)
-  Your Name\x20\x20 (esc)
-  Avg 0.00\x20 (esc)
-   --------------------
-  ------\x20\x20 (esc)
-  ------ 0\x20 (esc)
-  ------ 0.000000\x20 (no-eol) (esc)
-
-  $ printf ' \n\t\n' | record-echo
-  program by : Kelvadon No.23
-  Input No:
-  Input Your Name :
-  Input Your avg :
-  Your No. 0\x20 (esc)
-  Your Name\x20\x20 (esc)
-  Avg 0.00\x20 (esc)
-   --------------------
-  ------\x20\x20 (esc)
-  ------ 0\x20 (esc)
-  ------ 0.000000\x20 (no-eol) (esc)
-
 Two words as the name: the name is the first, and the second is tried as
 the average, which stays missing:
 

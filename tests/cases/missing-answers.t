@@ -1,3 +1,37 @@
+Inputs that run out before the last question, on purpose (so the update
+does not take them for inputs a new question left short):
+
+  $ : answers missing on purpose
+
+No input at all, and only white space: every answer stays missing, and
+the report is written with 0, an empty name and 0.00:
+
+  $ printf '' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 0\x20 (esc)
+  Your Name\x20\x20 (esc)
+  Avg 0.00\x20 (esc)
+   --------------------
+  ------\x20\x20 (esc)
+  ------ 0\x20 (esc)
+  ------ 0.000000\x20 (no-eol) (esc)
+
+  $ printf ' \n\t\n' | record-echo
+  program by : Kelvadon No.23
+  Input No:
+  Input Your Name :
+  Input Your avg :
+  Your No. 0\x20 (esc)
+  Your Name\x20\x20 (esc)
+  Avg 0.00\x20 (esc)
+   --------------------
+  ------\x20\x20 (esc)
+  ------ 0\x20 (esc)
+  ------ 0.000000\x20 (no-eol) (esc)
+
 An answer not read leaves its value as it was: 0, an empty name, 0.00.
 The input ends after the number:
 
@@ -73,3 +107,10 @@ A decimal comma ends the average, and the rest is left unread:
   ------ Ann\x20 (esc)
   ------ 7\x20 (esc)
   ------ 3.000000\x20 (no-eol) (esc)
+
+Among the commands of a script (next-command.t): from a file that runs
+out, nothing is left for the next command to read:
+
+  $ next_reads() { printf '%b' "$1" > input; { record-echo > /dev/null; cat; } < input; }
+  $ next_reads '7 Ann'
+  $ next_reads ''

@@ -60,8 +60,3 @@ White space after the answers, longer than the program reads at once:
   $ spaces=$(printf '%*s' $((2 * READ_AHEAD_KIB * 1024)) '')
   $ next_reads "7 Ann 3.5${spaces}tail" | cmp - <(printf '%stail' "$spaces") && echo the spaces and the tail
   the spaces and the tail
-
-The input's end, and an empty input:
-
-  $ next_reads '7 Ann'
-  $ next_reads ''

@@ -153,6 +153,20 @@ WINE_SIGNATURES = [
 STATUS_LINE = re.compile(rb"^  \[\d+\]\n$")
 
 
+def premises_gone(expected, got):
+    """(line, what) of each premise a case's run says is gone, the line its command's."""
+    gone = []
+    for tag, i1, i2, j1, j2 in matcher_of(expected, got).get_opcodes():
+        for line in got[j1:j2] if tag != "equal" else []:
+            text = line.strip()
+            if text.startswith(PREMISE_GONE):
+                start = i1
+                while start > 0 and not expected[start - 1].startswith(b"  $ "):
+                    start -= 1
+                gone.append((start, text[len(PREMISE_GONE):].decode("utf-8", "replace")))
+    return gone
+
+
 def command_before(lines, index):
     """The command whose output starts at lines[index]: its "$ " line and any "> " lines after it."""
     start = index
@@ -199,6 +213,8 @@ SHIM = """#!/bin/sh
 [ -z "${{RECORD_ECHO_AUDIT_QUESTIONS-}}" ] || exec sh "{audit}" {launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@"
 exec {launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@"
 """
+# What a case's point rests on, gone (tests/premise.sh): a failure, never rewritten.
+PREMISE_GONE = b"premise gone: "
 # A case about missing answers says so once, with this command.
 ON_PURPOSE = b"  $ : answers missing on purpose\n"
 AUDIT_SAYS = b"answers-audit: this input does not answer every question"
@@ -213,11 +229,13 @@ def shim_folder(scratch, program):
         shim.write(SHIM.format(launcher=f'"{launcher}" ' if launcher else "",
                                audit=os.path.join(SOURCE_DIR, "tests", "answers_audit.sh")))
     os.chmod(path, 0o755)
-    # The terminal, for a case that types at one.
-    path = os.path.join(folder, "at-terminal")
-    with open(path, "w", encoding="utf-8") as shim:
-        shim.write(f'#!/bin/sh\nexec bash "{os.path.join(SOURCE_DIR, "tests", "at_terminal.sh")}" "$@"\n')
-    os.chmod(path, 0o755)
+    # The terminal, for a case that types at one; a case's premises.
+    for name, runner, script in (("at-terminal", "bash", "at_terminal.sh"), ("premise", "sh", "premise.sh"),
+                                 ("float-differs", "python3", "float_differs.py")):
+        path = os.path.join(folder, name)
+        with open(path, "w", encoding="utf-8") as shim:
+            shim.write(f'#!/bin/sh\nexec {runner} "{os.path.join(SOURCE_DIR, "tests", script)}" "$@"\n')
+        os.chmod(path, 0o755)
     return folder
 
 
@@ -327,6 +345,13 @@ def main(arguments):
             if got is None:
                 skipped += 1
                 continue
+            gone = premises_gone(expected, got)
+            for line, what in gone:
+                ended.append(f"{name}:{line}: the case's premise is gone: {what}; the case no longer tests what "
+                             "it says: give it an input that keeps its point (the update rewrites no such case)")
+            if gone:
+                not_answered.append(name)
+                continue
             found += list(differences(name, expected, got))
             lacking = unanswered(case, name) if update else []
             for line in lacking:
@@ -343,8 +368,11 @@ def main(arguments):
         shutil.rmtree(scratch, ignore_errors=True)
     if update:
         print("rewritten: " + (", ".join(rewritten) if rewritten else "none"))
+        for shown in ended:
+            print(shown)
         if not_answered:
-            print("not rewritten, their inputs answering too few questions: " + ", ".join(not_answered))
+            print("not rewritten, their inputs answering too few questions or a premise gone: "
+                  + ", ".join(not_answered))
             return 1
         return 0
     for shown in wine_faults + ended + found[:SHOWN_DIFFERENCES]:

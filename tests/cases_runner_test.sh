@@ -110,6 +110,17 @@ cmp -s short.t short-as-written.t || fail "the update rewrote a case whose input
 printf '  $ : answers missing on purpose\n' | cat - short-as-written.t >short.t
 runs --update "$scratch/words" short.t || { cat out >&2; fail "a case about missing answers was not rewritten"; }
 grep -qx '  a' short.t || fail "a case about missing answers was not rewritten"
+# A premise that is gone fails, naming the case's line, run or updated,
+# and the update rewrites nothing of that case.
+printf '  $ premise "one is one" [ 1 -eq 1 ]\n  $ premise "two is one" [ 2 -eq 1 ]\n' >premised.t
+cp premised.t premised-as-written.t
+for mode in run update; do
+  status=0
+  if [ "$mode" = run ]; then runs "$scratch/program" premised.t || status=$?; else runs --update "$scratch/program" premised.t || status=$?; fi
+  [ "$status" -eq 1 ] || { cat out >&2; fail "a premise gone ($mode): status $status, not 1"; }
+  grep -q "^premised.t:2: the case's premise is gone: two is one" out || { cat out >&2; fail "a premise gone ($mode) is not named"; }
+done
+cmp -s premised.t premised-as-written.t || fail "the update rewrote a case whose premise is gone"
 # at-terminal types each step once the command waits, and says at once,
 # not at its deadline, that a command still waits after the last step.
 if command -v tmux >/dev/null; then

@@ -202,10 +202,13 @@ Letters are no average:
   ------ 7\x20 (esc)
   ------ 0.000000\x20 (no-eol) (esc)
 
-A float's digits, not a double's (tests/end_to_end_test.cpp checks that a
-double would show others): 99.99 is 99.989998 in the summary block, and
-0.045, whose float lies just above the midpoint and its double just below,
-rounds up in the labelled block:
+A float's digits, not a double's: 99.99 is 99.989998 in the summary block,
+and 0.045, whose float lies just above the midpoint and its double just
+below, rounds up in the labelled block. That a double would show each
+otherwise, in its block's format, is their premise:
+
+  $ premise 'a double shows 99.99 otherwise in the summary block' float-differs 99.99 kSummaryAverage
+  $ premise 'a double shows 0.045 otherwise in the labelled block' float-differs 0.045 kLabelledAverage
 
   $ printf '7 Ann 99.99' | record-echo
   program by : Kelvadon No.23

@@ -30,10 +30,12 @@ A name of exactly the bytes kept:
   ------ 7\x20 (esc)
   ------ 3.500000\x20 (no-eol) (esc)
 
-As many two-byte é as there are bytes kept: cut between characters.
+Two-byte é, as many as there are bytes kept, after a letter where the bytes
+kept are even (none where odd), so that the cut falls inside an é, whatever
+NAME_BYTES: that é is dropped whole.
 
   $ e_acutes() { for ((i = 0; i < $1; i++)); do printf '\xc3\xa9'; done; }
-  $ printf '7 %s 3.5' "$(e_acutes "$NAME_BYTES")" | record-echo
+  $ printf '7 %s%s 3.5' "$(letters $((1 - NAME_BYTES % 2)))" "$(e_acutes "$NAME_BYTES")" | record-echo
   program by : Kelvadon No.23
   Input No:
   Input Your Name :
@@ -46,9 +48,10 @@ As many two-byte é as there are bytes kept: cut between characters.
   ------ 7\x20 (esc)
   ------ 3.500000\x20 (no-eol) (esc)
 
-An "a" first, so that the bytes kept end after a whole é:
+The same after a letter where the bytes kept are odd (none where even), so
+that they end after a whole é, which is kept:
 
-  $ printf '7 a%s 3.5' "$(e_acutes "$NAME_BYTES")" | record-echo
+  $ printf '7 %s%s 3.5' "$(letters $((NAME_BYTES % 2)))" "$(e_acutes "$NAME_BYTES")" | record-echo
   program by : Kelvadon No.23
   Input No:
   Input Your Name :

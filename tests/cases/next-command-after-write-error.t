@@ -48,8 +48,7 @@ holds (the inputs of next-command.t):
   status 1
   7 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn 3.5 tail (no-eol)
   $ spaces=$(printf '%*s' $((2 * READ_AHEAD_KIB * 1024)) '')
-  $ after_write_error "7 Ann 3.5${spaces}tail" | cmp - <(printf 'status 1\n7 Ann 3.5%stail' "$spaces") && echo all of it
-  all of it
+  $ after_write_error "7 Ann 3.5${spaces}tail" | premise 'all of it is left' cmp - <(printf 'status 1\n7 Ann 3.5%stail' "$spaces")
   $ after_write_error '7 Ann'
   status 1
   7 Ann (no-eol)

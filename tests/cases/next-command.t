@@ -58,5 +58,4 @@ A name far longer than the program keeps:
 White space after the answers, longer than the program reads at once:
 
   $ spaces=$(printf '%*s' $((2 * READ_AHEAD_KIB * 1024)) '')
-  $ next_reads "7 Ann 3.5${spaces}tail" | cmp - <(printf '%stail' "$spaces") && echo the spaces and the tail
-  the spaces and the tail
+  $ next_reads "7 Ann 3.5${spaces}tail" | premise 'the spaces and the tail are left' cmp - <(printf '%stail' "$spaces")

@@ -10,7 +10,5 @@ under Wine), so that its first read takes it whole:
   $ read_ahead=$((READ_AHEAD_KIB * 1024))
   $ { head -c "$read_ahead" input; : > in-pipe; tail -c +$((read_ahead + 1)) input; } |
   >   { until [ -e in-pipe ]; do sleep 0.01; done; record-echo > /dev/null; cat; } > rest
-  $ [ $(($(wc -c < input) - $(wc -c < rest))) -eq "$read_ahead" ] && echo the read-ahead taken, no more, no less
-  the read-ahead taken, no more, no less
-  $ tail -c "$(wc -c < rest)" input | cmp - rest && echo the rest is the end of the input
-  the rest is the end of the input
+  $ premise 'the read-ahead taken, no more, no less' [ $(($(wc -c < input) - $(wc -c < rest))) -eq "$read_ahead" ]
+  $ tail -c "$(wc -c < rest)" input | premise 'the rest is the end of the input' cmp - rest

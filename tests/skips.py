@@ -91,6 +91,12 @@ def summary(junit, status):
     cases = list(ElementTree.parse(junit).iter("testcase"))
     by_outcome = {kind: [case for case in cases if outcome(case) == kind]
                   for kind in ("passed", "failed", "not run", "skipped")}
+    # A failed test that others needed (a canary) says most: shown first.
+    needed = {name.strip() for case in by_outcome["not run"]
+              for line in (case.findtext("system-out") or "").splitlines()
+              if line.startswith("Failed test dependencies:")
+              for name in line.split(":", 1)[1].split(",")}
+    by_outcome["failed"].sort(key=lambda case: case.get("name") not in needed)
     for case in by_outcome["failed"][:SHOWN_FAILED_TESTS]:
         show_output(case)
     hidden = len(by_outcome["failed"]) - SHOWN_FAILED_TESTS

@@ -72,6 +72,12 @@ python3 "$here/skips.py" "$scratch/junit.xml" 0 | tail -n 1 | grep -qx 'Verdict:
   echo '</testsuite>'
 } >"$scratch/many.xml"
 python3 "$here/skips.py" "$scratch/many.xml" 8 >"$scratch/out" || true
+# A failed test that others needed comes first, however late it stands.
+sed 's#</testsuite>#<testcase name="later" status="notrun"><skipped message="Fixture dependency failed"/><system-out>Failed test dependencies: t5</system-out></testcase></testsuite>#' \
+  "$scratch/many.xml" >"$scratch/needed.xml"
+python3 "$here/skips.py" "$scratch/needed.xml" 8 >"$scratch/needed.out" || true
+[ "$(grep -m 1 '^---- ' "$scratch/needed.out")" = '---- t5 wrote:' ] ||
+  { cat "$scratch/needed.out" >&2; fail "the failed test that others needed is not shown first"; }
 for shown in "---- t3 wrote:" "t3 line 80" "---- (120 more lines: ctest -R '^t3\$' --output-on-failure shows them all)" \
   "---- and 2 more failed tests, whose output ctest --output-on-failure shows"; do
   grep -qxF -- "$shown" "$scratch/out" || fail "the run of five failed tests does not show: $shown"

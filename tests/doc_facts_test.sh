@@ -91,8 +91,25 @@ error_fact() { # name, input, how: full (output to /dev/full), folder (input), l
   fact "$1" "$errors" "$4, what the program writes on standard error"
   fact "$1-status" "$status" "the exit status where $4"
 }
+# A value a case shows of a run the docs tell (one that runs under Wine
+# alone, say): in the output of its first command that holds COMMAND, the
+# first line that PATTERN (sed's, one group) matches. The case's own test
+# holds it to what the program writes.
+case_fact() { # name, case, command, pattern, what the value is
+  local case_file
+  case_file=$(dirname "$0")/cases/$2
+  fact "$1" "$(awk -v command="$3" '
+      found && /^  \$ / { exit }
+      found && /^  / { print substr($0, 3) }
+      !found && /^  \$ / && index($0, command) { found = 1 }' "$case_file" | sed -n "s/$4/\\1/p" | head -n 1)" \
+    "$5, as tests/cases/$2 shows it after its command '$3'"
+}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+case_fact console-read-error windows/console-keys.t 'cat err' '^\(record-echo: read error: .*\)$' \
+  "the read error of a console's screen buffer as standard input"
+case_fact console-read-status windows/console-keys.t 'CONOUT' '^status=\(.*\)$' \
+  "the status where standard input is a console's screen buffer"
 run_fact missing-number '' labelled kLabelledNumber "the number where none was read"
 run_fact missing-average '' labelled kLabelledAverage "the average where none was read, in the labelled block"
 run_fact fraction-number '12.5\n4\n' labelled kLabelledNumber "the number read from a fraction"

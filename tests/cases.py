@@ -382,7 +382,7 @@ def main(arguments):
     if found:
         noun = "difference" if len(found) == 1 else "differences"
         print(f"{len(found)} {noun}; if the program is right, the update block of docs/contributing.md "
-              "(python3 tests/cases.py --update PROGRAM) rewrites what the cases expect")
+              "(bash tools/update) rewrites what the cases expect")
     if found or ended:
         return 1
     return 77 if skipped == len(cases) else 0

@@ -4,9 +4,10 @@ input here is printf's %b of its argument:
 
   $ next_reads() { printf '%b' "$1" > input; { record-echo > /dev/null; cat; } < input; }
 
-The canonical answers with a tail:
+The canonical answers, as tests/fixtures/canonical-answers gives them
+(so that they stay an answer to every question), with a tail:
 
-  $ next_reads '7\nAnn\n3.5\nREST OF FILE\n'
+  $ next_reads "$(cat "$TESTDIR/../fixtures/canonical-answers")\nREST OF FILE\n"
    (esc)
   REST OF FILE
 

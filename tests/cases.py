@@ -153,6 +153,14 @@ WINE_SIGNATURES = [
 STATUS_LINE = re.compile(rb"^  \[\d+\]\n$")
 
 
+def command_line(lines, index):
+    """The line number (1-based) of the "$ " line of the command whose output
+    lines[index] is, or 0 if none stands before it."""
+    while index > 0 and not lines[index - 1].startswith(b"  $ "):
+        index -= 1
+    return index
+
+
 def premises_gone(expected, got):
     """(line, what) of each premise a case's run says is gone, the line its command's."""
     gone = []
@@ -160,19 +168,14 @@ def premises_gone(expected, got):
         for line in got[j1:j2] if tag != "equal" else []:
             text = line.strip()
             if text.startswith(PREMISE_GONE):
-                start = i1
-                while start > 0 and not expected[start - 1].startswith(b"  $ "):
-                    start -= 1
-                gone.append((start, text[len(PREMISE_GONE):].decode("utf-8", "replace")))
+                gone.append((command_line(expected, i1), text[len(PREMISE_GONE):].decode("utf-8", "replace")))
     return gone
 
 
 def command_before(lines, index):
     """The command whose output starts at lines[index]: its "$ " line and any "> " lines after it."""
-    start = index
-    while start > 0 and not lines[start - 1].startswith(b"  $ "):
-        start -= 1
-    return b"".join(lines[max(start - 1, 0):index]) if start > 0 else b""
+    start = command_line(lines, index)
+    return b"".join(lines[start - 1:index]) if start > 0 else b""
 
 
 def wine_fault(expected, got):

@@ -92,28 +92,40 @@ class OutOfTime(Exception):
 
 def execute_by(deadline):
     """cram's execute, but in a process group of its own that is ended at
-    `deadline` (time.monotonic()), keeping what it wrote by then."""
+    `deadline` (time.monotonic()), keeping what it wrote by then, and with
+    the script a file, not the shell's standard input, so that a command
+    that reads its standard input unredirected reads nothing, not the
+    commands after it."""
 
     def execute(args, stdin=None, stdout=None, stderr=None, cwd=None, env=None):
         execute.output = b""
-        process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=stdout, stderr=stderr, cwd=cwd, env=env,
-                                   start_new_session=True,
-                                   preexec_fn=lambda: signal.signal(signal.SIGPIPE, signal.SIG_DFL))
-        try:
-            timeout = None if deadline is None else max(0.0, deadline - time.monotonic())
-            out, _ = process.communicate(stdin, timeout=timeout)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGTERM)
-            try:
-                out, _ = process.communicate(timeout=TERM_GRACE_SECONDS)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                out, _ = process.communicate()
-            raise OutOfTime(out or b"")
-        execute.output = out or b""
-        return out, process.returncode
+        with tempfile.NamedTemporaryFile(prefix="record-echo-case-script.") as script:
+            script.write(stdin or b"")
+            script.flush()
+            process = subprocess.Popen([script.name if arg == "-" else arg for arg in args],
+                                       stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr, cwd=cwd, env=env,
+                                       start_new_session=True,
+                                       preexec_fn=lambda: signal.signal(signal.SIGPIPE, signal.SIG_DFL))
+            return run_until(process, deadline, execute)
 
     return execute
+
+
+def run_until(process, deadline, execute):
+    """The process's output and status, ending its group at the deadline."""
+    try:
+        timeout = None if deadline is None else max(0.0, deadline - time.monotonic())
+        out, _ = process.communicate(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGTERM)
+        try:
+            out, _ = process.communicate(timeout=TERM_GRACE_SECONDS)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            out, _ = process.communicate()
+        raise OutOfTime(out or b"")
+    execute.output = out or b""
+    return out, process.returncode
 
 
 def out_of_time(name, case, seconds, output):
@@ -213,7 +225,7 @@ def figures():
 
 
 SHIM = """#!/bin/sh
-[ -z "${{RECORD_ECHO_AUDIT_QUESTIONS-}}" ] || exec sh "{audit}" {launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@"
+[ -z "${{RECORD_ECHO_AUDIT_ANSWERS-}}" ] || exec sh "{audit}" {launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@"
 exec {launcher}"$RECORD_ECHO_CASE_PROGRAM" "$@"
 """
 # What a case's point rests on, gone (tests/premise.sh): a failure, never rewritten.
@@ -221,6 +233,11 @@ PREMISE_GONE = b"premise gone: "
 # A case about missing answers says so once, with this command.
 ON_PURPOSE = b"  $ : answers missing on purpose\n"
 AUDIT_SAYS = b"answers-audit: this input does not answer every question"
+AUDITED = b"answers-audit: audited"
+LEAVES_REST = re.compile(rb"answers-audit: this input leaves a rest: ?(.*)")
+# A case whose inputs leave a rest says once for how many questions they
+# were written (tests/inputs_answer.sh).
+WRITTEN_FOR = re.compile(rb"  \$ inputs-answer (\d+) questions\n")
 
 
 def shim_folder(scratch, program):
@@ -234,7 +251,8 @@ def shim_folder(scratch, program):
     os.chmod(path, 0o755)
     # The terminal, for a case that types at one; a case's premises.
     for name, runner, script in (("at-terminal", "bash", "at_terminal.sh"), ("premise", "sh", "premise.sh"),
-                                 ("float-differs", "python3", "float_differs.py")):
+                                 ("float-differs", "python3", "float_differs.py"),
+                                 ("inputs-answer", "sh", "inputs_answer.sh")):
         path = os.path.join(folder, name)
         with open(path, "w", encoding="utf-8") as shim:
             shim.write(f'#!/bin/sh\nexec {runner} "{os.path.join(SOURCE_DIR, "tests", script)}" "$@"\n')
@@ -295,7 +313,12 @@ def main(arguments):
     cases = [os.path.abspath(case) for case in cases]
     found, ended, skipped, rewritten, wine_faults, not_answered = [], [], 0, [], [], []
     try:
+        # The questions, one a line of the canonical answers.
+        canonical_answers = os.path.join(SOURCE_DIR, "tests", "fixtures", "canonical-answers")
+        with open(canonical_answers, encoding="utf-8") as answers:
+            questions = len(answers.read().splitlines())
         env = dict(os.environ, **figures(), RECORD_ECHO_CASE_PROGRAM=os.path.abspath(program),
+                   RECORD_ECHO_QUESTIONS=str(questions),
                    PLATFORM="windows" if program.endswith(".exe") else "linux")
         env["PATH"] = shim_folder(scratch, program) + os.pathsep + env["PATH"]
         under_wine = os.path.basename(os.environ.get("RECORD_ECHO_LAUNCHER", "")).startswith("wine")
@@ -314,19 +337,38 @@ def main(arguments):
         # For the update: the lines of a case whose command's input runs out
         # before the last question (tests/answers_audit.sh says so), which a
         # rewrite would show a missing answer by accident.
-        with open(os.path.join(SOURCE_DIR, "tests", "fixtures", "canonical-answers"), encoding="utf-8") as answers:
-            questions = len(answers.read().splitlines())
-        audited = dict(env, RECORD_ECHO_AUDIT_QUESTIONS=str(questions))
+        audited = dict(env, RECORD_ECHO_AUDIT_ANSWERS=canonical_answers)
 
         def unanswered(case, name):
+            """What the audit finds of each input of a case, as its line and why it is not rewritten:
+            one that runs out, unless the case says its answers are missing on purpose; one that
+            leaves a rest, unless the case says for how many questions its inputs were written; and,
+            where that number is not the program's, every one."""
             with open(case, "rb") as file:
-                if ON_PURPOSE in file.readlines():
-                    return []
+                lines = file.readlines()
+            written_for = next((int(m.group(1)) for m in map(WRITTEN_FOR.fullmatch, lines) if m), None)
             run(case, name, audited)
             output = cram._test.execute.output
             markers = list(re.finditer(rb"CRAM[0-9.]+ (\d+) -?\d+\n", output))
-            return [int(marker.group(1)) + 1 for marker, after in zip(markers, markers[1:] + [None])
-                    if AUDIT_SAYS in output[marker.end():after.start() if after else len(output)]]
+            found = []
+            for marker, after in zip(markers, markers[1:] + [None]):
+                said, line = output[marker.end():after.start() if after else len(output)], int(marker.group(1)) + 1
+                rest = LEAVES_REST.search(said)
+                if written_for is not None and written_for != questions and AUDITED in said:
+                    found.append((line, f"its input was written for {written_for} questions, and the program asks "
+                                        f"{questions}: extend it so that it still does what the case says (a rest "
+                                        "it leaves for the next command kept as the rest), then say "
+                                        f"`  $ inputs-answer {questions} questions`"))
+                elif AUDIT_SAYS in said and ON_PURPOSE not in lines:
+                    found.append((line, f"its input does not answer every question ({questions}): give it every "
+                                        "answer, or, in a case about missing answers, say so once: "
+                                        "`  $ : answers missing on purpose`"))
+                elif rest and written_for is None:
+                    found.append((line, f"its input leaves a rest ({rest.group(1).decode('utf-8', 'replace')}), "
+                                        "which a question added later would take: say once in the case for how "
+                                        f"many questions its inputs were written, `  $ inputs-answer {questions} "
+                                        "questions`"))
+            return found
 
         for case, name in zip(cases, names):
             try:
@@ -352,17 +394,14 @@ def main(arguments):
             for line, what in gone:
                 ended.append(f"{name}:{line}: the case's premise is gone: {what}; the case no longer tests what "
                              "it says: give it an input that keeps its point (the update rewrites no such case)")
-            if gone:
+            lacking = unanswered(case, name) if update else []
+            for line, why in lacking:
+                print(f"{name}:{line}: {why}")
+            if gone or lacking:
                 not_answered.append(name)
                 continue
             found += list(differences(name, expected, got))
-            lacking = unanswered(case, name) if update else []
-            for line in lacking:
-                print(f"{name}:{line}: its input does not answer every question ({questions}): give it every "
-                      "answer, or, in a case about missing answers, say so once: ` $ : answers missing on purpose`")
-            if lacking:
-                not_answered.append(name)
-            elif update and merged(expected, got) != expected:
+            if update and merged(expected, got) != expected:
                 with open(case, "wb") as file:
                     file.writelines(merged(expected, got))
                 rewritten.append(name)

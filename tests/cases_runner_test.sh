@@ -110,6 +110,49 @@ cmp -s short.t short-as-written.t || fail "the update rewrote a case whose input
 printf '  $ : answers missing on purpose\n' | cat - short-as-written.t >short.t
 runs --update "$scratch/words" short.t || { cat out >&2; fail "a case about missing answers was not rewritten"; }
 grep -qx '  a' short.t || fail "a case about missing answers was not rewritten"
+# An input that leaves a rest (here, of a stand-in that writes back a line
+# a question and leaves the rest of a file) gives it to a question added
+# later: the update names it in a case that does not say for how many
+# questions its inputs were written, and every input of a case that says a
+# number the program no longer asks, whose run then fails; an input that
+# begins with the canonical answers answers every question, however many.
+questions=$(wc -l <"$here/fixtures/canonical-answers")
+# shellcheck disable=SC2016 # expanded by the stand-in when it runs
+printf '#!/bin/sh\nfor i in $(seq %d); do IFS= read -r line; echo "$line"; done\n' "$questions" >lines
+chmod +x lines
+answers=$(seq "$questions" | tr '\n' ' ')
+printf '  $ printf "%%s\\n" %s | record-echo\n  stale\n  $ printf "%%s\\n" %s rest | record-echo\n  stale\n' \
+  "$answers" "$answers" >rest.t
+printf '  $ { cat "%s"; echo rest; } | record-echo\n  stale\n' "$here/fixtures/canonical-answers" >canonical-rest.t
+for said in "" "$questions" "$((questions + 1))"; do
+  { [ -z "$said" ] || echo "  \$ inputs-answer $said questions"; cat rest.t; } >said.t
+  cp said.t said-as-written.t
+  status=0
+  runs --update "$scratch/lines" said.t canonical-rest.t || status=$?
+  if [ "$said" = "$questions" ]; then
+    [ "$status" -eq 0 ] || { cat out >&2; fail "an update of a case that says its questions: status $status, not 0"; }
+    if grep -q stale said.t; then fail "a case that says its questions was not rewritten"; fi
+    continue
+  fi
+  [ "$status" -eq 1 ] || { cat out >&2; fail "an update of a rest ('$said' questions said): status $status, not 1"; }
+  cmp -s said.t said-as-written.t || fail "the update rewrote a case with a rest ('$said' questions said)"
+  if [ -z "$said" ]; then
+    if ! grep -q "^said.t:3: its input leaves a rest (r e s t ), which a question added later would take" out ||
+      [ "$(grep -c '^said.t:' out)" -ne 1 ]; then cat out >&2; fail "the update does not name the one input that leaves a rest"; fi
+  else
+    for line in 2 4; do
+      grep -q "^said.t:$line: its input was written for $said questions, and the program asks $questions" out ||
+        { cat out >&2; fail "the update does not name each input of a case whose questions changed"; }
+    done
+    status=0
+    runs "$scratch/lines" said.t || status=$?
+    if [ "$status" -ne 1 ] || ! grep -q "^said.t:1: the case's premise is gone: its inputs were written for $said questions" out; then
+      cat out >&2; fail "a case whose questions changed does not fail, naming its line"
+    fi
+  fi
+  if grep -q '^canonical-rest.t' out; then cat out >&2; fail "an input that begins with the canonical answers was named"; fi
+done
+if grep -q stale canonical-rest.t; then fail "an input that begins with the canonical answers was not rewritten"; fi
 # A premise that is gone fails, naming the case's line, run or updated,
 # and the update rewrites nothing of that case.
 printf '  $ premise "one is one" [ 1 -eq 1 ]\n  $ premise "two is one" [ 2 -eq 1 ]\n' >premised.t

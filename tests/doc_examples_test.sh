@@ -15,8 +15,9 @@
 # Each command has until its deadline to end. With --update, each example's
 # output is rewritten as the program now writes it (at a terminal, the bytes
 # it shows, line ends as line feeds), in the document's own form, and the
-# commands are kept; an example whose input does not answer every question
-# is not (tests/answers_audit.sh), and the update fails naming it.
+# commands are kept; an example whose input does not answer every question,
+# or leaves a rest that a question added later would take, is not
+# (tests/answers_audit.sh), and the update fails naming it.
 # Usage: doc_examples_test.sh DOCUMENT PROGRAM
 #        doc_examples_test.sh --update PROGRAM [DOCUMENT...]   (all of --list by default)
 #        doc_examples_test.sh --list         the documents with examples
@@ -37,7 +38,8 @@ case ${1-} in
 esac
 doc=$1 program=$2
 deadline_seconds=15
-mapfile -t answers <"$(dirname "$0")/fixtures/canonical-answers"
+answers_file=$(cd "$(dirname "$0")" && pwd)/fixtures/canonical-answers
+mapfile -t answers <"$answers_file"
 scratch=$(mktemp -d)
 # It and the terminal go when the test ends (terminal.sh).
 # shellcheck source=terminal.sh
@@ -134,22 +136,32 @@ replacements=$scratch/replacements
 : >"$replacements"
 # The program as the audit runs it (tests/answers_audit.sh): an example
 # whose input runs out before the last question is not rewritten, so that
-# none shows a missing answer by accident.
+# none shows a missing answer by accident, nor one whose input leaves a
+# rest, which a new question would take without a word (an example cannot
+# say for how many questions it was written, as a case does; what the docs
+# say of a rest is a fact, rest_fact of tests/doc_facts_test.sh).
 mkdir "$scratch/audit"
 printf '#!/bin/sh\nexec sh "%s" "%s" "$@"\n' "$(cd "$(dirname "$0")" && pwd)/answers_audit.sh" "$program" \
   >"$scratch/audit/record-echo"
 chmod +x "$scratch/audit/record-echo"
 questions=${#answers[@]} short=0
-answers_every_question() { # command
-  local said
-  said=$(cd "$scratch" && PATH="$scratch/audit:$PATH" RECORD_ECHO_AUDIT_QUESTIONS=$questions \
-    timeout "$deadline_seconds" sh -c "$1" 2>&1 >/dev/null) || true
-  [[ $said != *"answers-audit: this input does not answer every question"* ]]
+audit_said() { # command: what the audit says on its standard error, alone
+  # shellcheck disable=SC2069 # standard error to the caller, standard output to nowhere
+  cd "$scratch" && PATH="$scratch/audit:$PATH" RECORD_ECHO_AUDIT_ANSWERS=$answers_file \
+    timeout "$deadline_seconds" sh -c "$1" 2>&1 >/dev/null
 }
 rewrite() { # line number, prompt, command, lines shown
-  if [ -z "$terminal" ] && ! answers_every_question "$3"; then
+  local said
+  said=$([ -n "$terminal" ] || audit_said "$3") || true
+  if [[ $said == *"answers-audit: this input does not answer every question"* ]]; then
     echo "$doc:$1: the example's input does not answer every question ($questions): give it every answer;" \
       "it is not rewritten" >&2
+    short=$((short + 1))
+    return
+  fi
+  if [[ $said =~ answers-audit:\ this\ input\ leaves\ a\ rest:\ ?([^$'\n']*) ]]; then
+    echo "$doc:$1: the example's input leaves a rest (${BASH_REMATCH[1]}), which a question added later would" \
+      "take: give it an input that leaves none; it is not rewritten" >&2
     short=$((short + 1))
     return
   fi

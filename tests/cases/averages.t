@@ -1,5 +1,11 @@
 The average, read as a float: in two decimals in the labelled block, six in
-the summary. A whole number:
+the summary. An average read in part leaves the rest unread, which a
+question added after it would take, so the inputs here say the questions
+they answer:
+
+  $ inputs-answer 3 questions
+
+A whole number:
 
   $ printf '7 Ann 80' | record-echo
   program by : Kelvadon No.23

@@ -1,6 +1,9 @@
 The runs the README and the manual page tell in words. The values they
 state are facts that tests/doc_facts_test.sh takes from the program and
-its --update rewrites.
+its --update rewrites. Some leave a rest unread, which a question added
+later would take; the inputs answer:
+
+  $ inputs-answer 3 questions
 
 Two words as the name: the name is the first, and the second is tried as
 the average, which stays missing:

@@ -3,6 +3,11 @@ does not take them for inputs a new question left short):
 
   $ : answers missing on purpose
 
+Some leave a rest unread, which a question added later would take; the
+inputs were written for:
+
+  $ inputs-answer 3 questions
+
 No input at all, and only white space: every answer stays missing, and
 the report is written with 0, an empty name and 0.00:
 

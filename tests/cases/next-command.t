@@ -1,6 +1,9 @@
 The program among the commands of a script: from a file, it leaves the
 input where its reads stopped, and the next command reads the rest. Each
-input here is printf's %b of its argument:
+input here is printf's %b of its argument, written for the questions the
+program asks, so that what each leaves is the point:
+
+  $ inputs-answer 3 questions
 
   $ next_reads() { printf '%b' "$1" > input; { record-echo > /dev/null; cat; } < input; }
 

@@ -90,17 +90,17 @@ class OutOfTime(Exception):
         self.output = output
 
 
-def execute_by(deadline):
+def execute_by(deadline, preamble=b""):
     """cram's execute, but in a process group of its own that is ended at
     `deadline` (time.monotonic()), keeping what it wrote by then, and with
-    the script a file, not the shell's standard input, so that a command
-    that reads its standard input unredirected reads nothing, not the
-    commands after it."""
+    the script a file, after `preamble`, not the shell's standard input, so
+    that a command that reads its standard input unredirected reads
+    nothing, not the commands after it."""
 
     def execute(args, stdin=None, stdout=None, stderr=None, cwd=None, env=None):
         execute.output = b""
         with tempfile.NamedTemporaryFile(prefix="record-echo-case-script.") as script:
-            script.write(stdin or b"")
+            script.write(preamble + (stdin or b""))
             script.flush()
             process = subprocess.Popen([script.name if arg == "-" else arg for arg in args],
                                        stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr, cwd=cwd, env=env,
@@ -234,6 +234,11 @@ PREMISE_GONE = b"premise gone: "
 ON_PURPOSE = b"  $ : answers missing on purpose\n"
 AUDIT_SAYS = b"answers-audit: this input does not answer every question"
 AUDITED = b"answers-audit: audited"
+# The audit says so on a descriptor of its own, the script's output, so
+# that what it says stands under the command it audited, whatever that
+# command redirects.
+AUDIT_FD = "9"
+AUDIT_PREAMBLE = f"exec {AUDIT_FD}>&1\n".encode()
 LEAVES_REST = re.compile(rb"answers-audit: this input leaves a rest: ?(.*)")
 # A case whose inputs leave a rest says once for how many questions they
 # were written (tests/inputs_answer.sh).
@@ -326,7 +331,8 @@ def main(arguments):
         def run(case, name, environment=env):
             work = tempfile.mkdtemp(dir=scratch)
             os.chdir(work)
-            cram._test.execute = execute_by(None if seconds is None else time.monotonic() + seconds)
+            cram._test.execute = execute_by(None if seconds is None else time.monotonic() + seconds,
+                                            AUDIT_PREAMBLE if "RECORD_ECHO_AUDIT_FD" in environment else b"")
             try:
                 expected, got, _ = cram._test.testfile(case, shell="/bin/bash", env=environment,
                                                        testname=name.encode())
@@ -337,7 +343,7 @@ def main(arguments):
         # For the update: the lines of a case whose command's input runs out
         # before the last question (tests/answers_audit.sh says so), which a
         # rewrite would show a missing answer by accident.
-        audited = dict(env, RECORD_ECHO_AUDIT_ANSWERS=canonical_answers)
+        audited = dict(env, RECORD_ECHO_AUDIT_ANSWERS=canonical_answers, RECORD_ECHO_AUDIT_FD=AUDIT_FD)
 
         def unanswered(case, name):
             """What the audit finds of each input of a case, as its line and why it is not rewritten:

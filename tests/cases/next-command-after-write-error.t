@@ -1,7 +1,10 @@
 Output that fails at the first prompt stops the program before its first
 read, so the next command of the script reads the whole file, whatever it
-holds (the inputs of next-command.t):
+holds (the inputs of next-command.t and missing-answers.t, written for as
+many questions, two of them short on purpose):
 
+  $ inputs-answer 3 questions
+  $ : answers missing on purpose
   $ [ -w /dev/full ] || exit 80
   $ after_write_error() {
   >   printf '%b' "$1" > input

@@ -184,6 +184,14 @@ def premises_gone(expected, got):
     return gone
 
 
+def typed_too_few(expected, got):
+    """The line of each command at a terminal that now still waits after
+    its last step (tests/at_terminal.sh says so), where the case did not
+    expect that: its steps answer too few questions."""
+    return [command_line(expected, i1) for tag, i1, i2, j1, j2 in matcher_of(expected, got).get_opcodes()
+            if tag != "equal" and any(line.strip() == STILL_WAITS for line in got[j1:j2])]
+
+
 def command_before(lines, index):
     """The command whose output starts at lines[index]: its "$ " line and any "> " lines after it."""
     start = command_line(lines, index)
@@ -234,6 +242,7 @@ PREMISE_GONE = b"premise gone: "
 ON_PURPOSE = b"  $ : answers missing on purpose\n"
 AUDIT_SAYS = b"answers-audit: this input does not answer every question"
 AUDITED = b"answers-audit: audited"
+STILL_WAITS = b"at-terminal: the command still waits for input after the last step"
 # The audit says so on a descriptor of its own, the script's output, so
 # that what it says stands under the command it audited, whatever that
 # command redirects.
@@ -400,7 +409,9 @@ def main(arguments):
             for line, what in gone:
                 ended.append(f"{name}:{line}: the case's premise is gone: {what}; the case no longer tests what "
                              "it says: give it an input that keeps its point (the update rewrites no such case)")
-            lacking = unanswered(case, name) if update else []
+            lacking = unanswered(case, name) + [
+                (line, f"its steps at the terminal answer too few questions ({questions}): type every answer")
+                for line in typed_too_few(expected, got)] if update else []
             for line, why in lacking:
                 print(f"{name}:{line}: {why}")
             if gone or lacking:

@@ -185,5 +185,16 @@ EOF
   SECONDS=0
   runs "$scratch/program" typed.t || { cat out >&2; fail "at-terminal's case failed"; }
   [ "$SECONDS" -lt 20 ] || fail "at-terminal took $SECONDS s to say the command still waits"
+  # A command that now waits where the case expected it to end is named
+  # by the update, and its case kept: its steps answer too few questions.
+  sed -i 's/asks 1/asks 3/' typed.t
+  cp typed.t typed-as-written.t
+  status=0
+  runs --update "$scratch/program" typed.t || status=$?
+  if [ "$status" -ne 1 ] || ! grep -q "^typed.t:5: its steps at the terminal answer too few questions" out; then
+    cat out >&2; fail "the update does not name a terminal case whose steps answer too few questions"
+  fi
+  [ "$(grep -c '^typed.t:' out)" -eq 1 ] || { cat out >&2; fail "the update named a case that expects the wait"; }
+  cmp -s typed.t typed-as-written.t || fail "the update rewrote a terminal case whose steps answer too few questions"
 fi
 echo "ok: cases runner"

@@ -59,7 +59,8 @@ shown_so_far() {
 }
 if [ "$still_waiting" = yes ]; then
   shown_so_far
-  echo "at-terminal: the command still waits for input after the last step"
+  # On standard error, so that a case that throws the screen away sees it.
+  echo "at-terminal: the command still waits for input after the last step" >&2
   exit 1
 fi
 terminal_ended

@@ -144,7 +144,8 @@ mkdir "$scratch/audit"
 printf '#!/bin/sh\nexec sh "%s" "%s" "$@"\n' "$(cd "$(dirname "$0")" && pwd)/answers_audit.sh" "$program" \
   >"$scratch/audit/record-echo"
 chmod +x "$scratch/audit/record-echo"
-questions=${#answers[@]} short=0
+questions=${#answers[@]}
+: >"$scratch/named"
 audit_said() { # command: what the audit says on its standard error, alone
   # shellcheck disable=SC2069 # standard error to the caller, standard output to nowhere
   cd "$scratch" && PATH="$scratch/audit:$PATH" RECORD_ECHO_AUDIT_ANSWERS=$answers_file \
@@ -153,16 +154,15 @@ audit_said() { # command: what the audit says on its standard error, alone
 rewrite() { # line number, prompt, command, lines shown
   local said
   said=$([ -n "$terminal" ] || audit_said "$3") || true
+  # Named once the rest is rewritten, by its line then.
   if [[ $said == *"answers-audit: this input does not answer every question"* ]]; then
-    echo "$doc:$1: the example's input does not answer every question ($questions): give it every answer;" \
-      "it is not rewritten" >&2
-    short=$((short + 1))
+    printf '%s\t%s %s\n' "$1" "the example's input does not answer every question ($questions): give it every" \
+      "answer; it is not rewritten" >>"$scratch/named"
     return
   fi
   if [[ $said =~ answers-audit:\ this\ input\ leaves\ a\ rest:\ ?([^$'\n']*) ]]; then
-    echo "$doc:$1: the example's input leaves a rest (${BASH_REMATCH[1]}), which a question added later would" \
-      "take: give it an input that leaves none; it is not rewritten" >&2
-    short=$((short + 1))
+    printf '%s\t%s %s\n' "$1" "the example's input leaves a rest (${BASH_REMATCH[1]}), which a question added" \
+      "later would take: give it an input that leaves none; it is not rewritten" >>"$scratch/named"
     return
   fi
   written "$2" "$3" | as_written >"$scratch/new-$1"
@@ -210,7 +210,16 @@ if [ "$update" = yes ]; then
     cat "$scratch/updated" >"$doc"
     echo "$doc: rewritten"
   fi
-  [ "$short" -eq 0 ] || exit 1
+  # Each named example's line in the document as rewritten: moved by the
+  # lines that the examples above it gained or lost.
+  while IFS=$'\t' read -r line why; do
+    moved=0
+    while read -r start skipped; do
+      [ "$start" -lt "$line" ] && moved=$((moved + $(wc -l <"$scratch/new-$start") - skipped))
+    done <"$replacements"
+    echo "$doc:$((line + moved)): $why" >&2
+  done <"$scratch/named"
+  [ ! -s "$scratch/named" ] || exit 1
   exit 0
 fi
 [ "$failures" -eq 0 ] || exit 1

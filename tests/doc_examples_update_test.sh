@@ -24,25 +24,27 @@ for document in "${documents[@]}"; do
   diff -u "$source_dir/$document" "$copy" >&2 || fail "$document: --update did not give it back as it stands (-)"
 done
 # An example whose input runs out before the last question, or leaves a
-# rest that a question added later would take, is named and kept as it
-# was: the one that answers every question, and no more, is rewritten.
+# rest that a question added later would take, is named by its line in the
+# document as rewritten, and kept as it was: the one that answers every
+# question, and no more, here first, is rewritten.
 mapfile -t answers <"$source_dir/tests/fixtures/canonical-answers"
 answered=$(printf '%s\\n' "${answers[@]}")
 short=$(printf '%s\\n' "${answers[@]:0:${#answers[@]}-1}")
 # A space first: an input that begins with the canonical answers may leave a rest.
-printf '```\n$ printf '"'%s'"' | record-echo\nstale\n```\n\n' "$short" " ${answered}rest" "$answered" \
+printf '```\n$ printf '"'%s'"' | record-echo\nstale\n```\n\n' "$answered" "$short" " ${answered}rest" \
   >"$scratch/inputs.md"
-cp "$scratch/inputs.md" "$scratch/inputs-as-written.md"
 status=0
 bash "$source_dir/tests/doc_examples_test.sh" --update "$program" "$scratch/inputs.md" >"$scratch/said" 2>&1 || status=$?
 [ "$status" -eq 1 ] || { cat "$scratch/said" >&2; fail "an update with inputs that do not answer: status $status, not 1"; }
-for named in "inputs.md:2: the example's input does not answer every question" \
-  "inputs.md:7: the example's input leaves a rest (r e s t ), which a question added later would take"; do
-  grep -qF "$named" "$scratch/said" || { cat "$scratch/said" >&2; fail "the update does not say: $named"; }
-done
-diff <(sed -n 1,10p "$scratch/inputs-as-written.md") <(sed -n 1,10p "$scratch/inputs.md") >&2 ||
-  fail "the update rewrote an example whose input does not answer every question, or leaves a rest"
-if sed -n '11,$p' "$scratch/inputs.md" | grep -q stale; then
-  fail "the update did not rewrite the example that answers every question"
+if [ "$(grep -c stale "$scratch/inputs.md")" -ne 2 ] || [ "$(grep -n -m 1 stale "$scratch/inputs.md")" = 3:stale ]; then
+  cat "$scratch/inputs.md" >&2
+  fail "the update rewrote an example whose input does not answer every question, or leaves a rest, or not the one that does"
 fi
+for input in "$short" " ${answered}rest"; do
+  line=$(grep -n -F "printf '$input'" "$scratch/inputs.md" | cut -d: -f1)
+  grep -q "^$scratch/inputs.md:$line: the example's input \(does not answer every question\|leaves a rest\)" \
+    "$scratch/said" || { cat "$scratch/said" >&2; fail "the update does not name line $line of the document as rewritten"; }
+done
+grep -qF "leaves a rest (r e s t ), which a question added later would take" "$scratch/said" ||
+  { cat "$scratch/said" >&2; fail "the update does not show the rest an input leaves"; }
 echo "ok: every document's examples rewritten as they stand"

@@ -82,6 +82,10 @@ def load_cram():
     cram._test._needescape, cram._test._escape = needescape, escape
 
 
+# cram echoes "SALT LINE STATUS" before each command, LINE its index.
+CRAM_MARKER = re.compile(rb"CRAM[0-9.]+ (\d+) -?\d+\n")
+
+
 class OutOfTime(Exception):
     """A case's shell still ran at its deadline; `output` is what it had written."""
 
@@ -106,12 +110,14 @@ def execute_by(deadline, preamble=b""):
                                        stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr, cwd=cwd, env=env,
                                        start_new_session=True,
                                        preexec_fn=lambda: signal.signal(signal.SIGPIPE, signal.SIG_DFL))
-            return run_until(process, deadline, execute)
+            out, status = run_until(process, deadline)
+        execute.output = out
+        return out, status
 
     return execute
 
 
-def run_until(process, deadline, execute):
+def run_until(process, deadline):
     """The process's output and status, ending its group at the deadline."""
     try:
         timeout = None if deadline is None else max(0.0, deadline - time.monotonic())
@@ -124,8 +130,7 @@ def run_until(process, deadline, execute):
             os.killpg(process.pid, signal.SIGKILL)
             out, _ = process.communicate()
         raise OutOfTime(out or b"")
-    execute.output = out or b""
-    return out, process.returncode
+    return out or b"", process.returncode
 
 
 def out_of_time(name, case, seconds, output):
@@ -133,8 +138,7 @@ def out_of_time(name, case, seconds, output):
     line, and the last bytes that command had written."""
     with open(case, "rb") as file:
         lines = file.readlines()
-    # cram echoes "SALT LINE STATUS" before each command, LINE its index.
-    markers = list(re.finditer(rb"CRAM[0-9.]+ (\d+) -?\d+\n", output))
+    markers = list(CRAM_MARKER.finditer(output))
     index = int(markers[-1].group(1)) if markers else 0
     written = output[markers[-1].end():] if markers else output
     command = lines[index].decode("utf-8", "replace").strip() if index < len(lines) else "(its end)"
@@ -350,8 +354,9 @@ def main(arguments):
                 os.chdir(scratch)
 
         # For the update: the lines of a case whose command's input runs out
-        # before the last question (tests/answers_audit.sh says so), which a
-        # rewrite would show a missing answer by accident.
+        # before the last question, or leaves a rest that a new question
+        # would take (tests/answers_audit.sh says so), which a rewrite would
+        # show a missing or a wrong answer by accident.
         audited = dict(env, RECORD_ECHO_AUDIT_ANSWERS=canonical_answers, RECORD_ECHO_AUDIT_FD=AUDIT_FD)
 
         def unanswered(case, name):
@@ -364,7 +369,7 @@ def main(arguments):
             written_for = next((int(m.group(1)) for m in map(WRITTEN_FOR.fullmatch, lines) if m), None)
             run(case, name, audited)
             output = cram._test.execute.output
-            markers = list(re.finditer(rb"CRAM[0-9.]+ (\d+) -?\d+\n", output))
+            markers = list(CRAM_MARKER.finditer(output))
             found = []
             for marker, after in zip(markers, markers[1:] + [None]):
                 said, line = output[marker.end():after.start() if after else len(output)], int(marker.group(1)) + 1

@@ -23,10 +23,10 @@ What cram itself does not: a trailing space is written \\x20 with cram's
 " (esc)", and an empty line as " (esc)" alone, so that no editor takes
 them; a difference names its file and line; a fault that breaks many cases
 shows the first few differences in full and counts the rest; --update
-rewrites only the outputs that differ, keeping every command, comment, and
-(re) or (glob) line that still matches; a case still running S seconds
-after it began is ended, with what its command had written by then shown
-under that command's file and line. Exits 0, 1 if any case differs or ran
+rewrites only the outputs that differ and that a second run writes
+alike, keeping every command, comment, and (re) or (glob) line that still
+matches; a case still running S seconds after it began is ended, with what
+its command had written by then shown under that command's file and line. Exits 0, 1 if any case differs or ran
 out of time, or 77 if every case given skipped itself (exit 80 in a case,
 cram's skip)."""
 import glob
@@ -167,6 +167,9 @@ WINE_SIGNATURES = [
     (re.compile(rb"for Wine's console to take the terminal"), "Wine's console never took the terminal"),
 ]
 STATUS_LINE = re.compile(rb"^  \[\d+\]\n$")
+# What at-terminal shows of a command that wrote nothing to the terminal:
+# the shell's status line alone.
+SCREEN_STATUS_LINE = re.compile(rb"^  status=\d+\n$")
 
 
 def command_line(lines, index):
@@ -196,6 +199,26 @@ def typed_too_few(expected, got):
             if tag != "equal" and any(line.strip() == STILL_WAITS for line in got[j1:j2])]
 
 
+def unsteady_line(expected, first, second):
+    """The line (1-based) of the case's command whose output the two runs
+    rewrite otherwise, or None if they rewrite it alike. The update keeps
+    every command, so the command is found by its count."""
+    if second is None:
+        return 1
+    one, other = merged(expected, first), merged(expected, second)
+    if one == other:
+        return None
+    index = next((i for i, (a, b) in enumerate(zip(one, other)) if a != b), min(len(one), len(other)))
+    commands = sum(1 for line in one[:index] if line.startswith(b"  $ "))
+    starts = [i for i, line in enumerate(expected) if line.startswith(b"  $ ")]
+    return starts[commands - 1] + 1 if 0 < commands <= len(starts) else 1
+
+
+def output_ends(lines, index):
+    """Whether a command's output ends before lines[index]: a command or prose follows, or nothing."""
+    return index == len(lines) or lines[index].startswith(b"  $ ") or not lines[index].startswith(b"  ")
+
+
 def command_before(lines, index):
     """The command whose output starts at lines[index]: its "$ " line and any "> " lines after it."""
     start = command_line(lines, index)
@@ -206,7 +229,8 @@ def wine_fault(expected, got):
     """(line index, what) of the first difference, if every difference is
     Wine's own: a signature above, or a command that failed having written
     nothing at all, where it was to write (the program never fails without
-    a line of its own), the program itself. None if any difference is not."""
+    a line of its own, and writes its banner before it reads), the program
+    itself or at a terminal. None if any difference is not."""
     if got is None:
         return None
     first = None
@@ -215,9 +239,14 @@ def wine_fault(expected, got):
             continue
         written = got[j1:j2]
         what = next((what for pattern, what in WINE_SIGNATURES for line in written if pattern.search(line)), None)
-        if what is None and len(written) == 1 and STATUS_LINE.match(written[0]) and i2 > i1 and not any(
-                STATUS_LINE.match(line) for line in expected[i1:i2]) and b"record-echo" in command_before(expected, i1):
-            what = f"a command ended with {written[0].strip().decode()} having written nothing, under Wine"
+        alone = written[0] if len(written) == 1 else b""
+        # Where it was to write: in place of all it writes, which is more
+        # than a status, or, at a terminal, where a screen always ends with one.
+        in_place = i2 > i1 and command_line(expected, i1) == i1 and b"record-echo" in command_before(expected, i1)
+        if what is None and in_place and (
+                STATUS_LINE.match(alone) and not any(STATUS_LINE.match(line) for line in expected[i1:i2])
+                or SCREEN_STATUS_LINE.match(alone) and output_ends(expected, i2)):
+            what = f"a command ended with {alone.strip().decode()} having written nothing, under Wine"
         if what is None:
             return None
         first = first or (i1, what)
@@ -329,7 +358,7 @@ def main(arguments):
     names = [os.path.relpath(case, SOURCE_DIR)
              if os.path.isabs(case) and case.startswith(SOURCE_DIR + os.sep) else case for case in cases]
     cases = [os.path.abspath(case) for case in cases]
-    found, ended, skipped, rewritten, wine_faults, not_answered = [], [], 0, [], [], []
+    found, ended, skipped, rewritten, wine_faults, not_answered, unsteady = [], [], 0, [], [], [], []
     try:
         # The questions, one a line of the canonical answers.
         canonical_answers = os.path.join(SOURCE_DIR, "tests", "fixtures", "canonical-answers")
@@ -395,13 +424,14 @@ def main(arguments):
                 expected, got = run(case, name)
                 # Wine's own fault, by its signature, is given one more run;
                 # a pass then is said, never hidden, and a second failure fails.
-                fault = wine_fault(expected, got) if under_wine and not update else None
+                # The update rewrites from that run alone.
+                fault = wine_fault(expected, got) if under_wine else None
                 if fault:
                     expected, got = run(case, name)
                     if got is not None and not list(differences(name, expected, got)):
                         wine_faults.append(f"wine-fault: {name}:{fault[0] + 1}: {fault[1]}; "
                                            "the case passed when run once more")
-                    else:
+                    elif not update:
                         print(f"{name}:{fault[0] + 1}: {fault[1]}, which looked like Wine's own fault; "
                               "run once more, the case failed again:")
             except OutOfTime as out:
@@ -424,6 +454,16 @@ def main(arguments):
                 continue
             found += list(differences(name, expected, got))
             if update and merged(expected, got) != expected:
+                # What is rewritten is what the case writes every time: a
+                # difference that a second run does not give again is a
+                # race (the program's, the harness's, Wine's), not an output.
+                again = run(case, name)[1]
+                line = unsteady_line(expected, got, again)
+                if line is not None:
+                    print(f"{name}:{line}: two runs of this command wrote otherwise, so neither is what it "
+                          "writes: not rewritten; run the update again, and if it recurs, find the race")
+                    unsteady.append(name)
+                    continue
                 with open(case, "wb") as file:
                     file.writelines(merged(expected, got))
                 rewritten.append(name)
@@ -434,11 +474,14 @@ def main(arguments):
         print("rewritten: " + (", ".join(rewritten) if rewritten else "none"))
         for shown in ended:
             print(shown)
+        for shown in wine_faults:
+            print(shown)
         if not_answered:
             print("not rewritten, their inputs answering too few questions or a premise gone: "
                   + ", ".join(not_answered))
-            return 1
-        return 0
+        if unsteady:
+            print("not rewritten, two runs writing otherwise: " + ", ".join(unsteady))
+        return 1 if not_answered or unsteady else 0
     for shown in wine_faults + ended + found[:SHOWN_DIFFERENCES]:
         print(shown)
     if len(found) > SHOWN_DIFFERENCES:

@@ -4,9 +4,10 @@
 # tests/cases.py on cases of its own, against a stand-in program that
 # writes its arguments: a case that holds passes; a difference names its
 # file and line; a fault that breaks many cases shows the first few alone;
-# --update rewrites the outputs that differ, trailing spaces and empty
-# lines made visible, and keeps the commands and every line that matched
-# by a (re) or (glob); a case that exits 80 is a skip; a case past its
+# --update rewrites the outputs that differ, and that two runs write
+# alike, trailing spaces and empty lines made visible, and keeps the
+# commands and every line that matched by a (re) or (glob); under Wine, a
+# silence of Wine's own is run once more; a case that exits 80 is a skip; a case past its
 # deadline shows where it stood; at-terminal types
 # at a command once it waits, and says when it still waits after the last step.
 # Usage: cases_runner_test.sh
@@ -84,6 +85,20 @@ RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" wine-fails.t || statu
 [ "$status" -eq 0 ] || { cat out >&2; fail "a case that Wine failed once: status $status, not 0"; }
 grep -qx "wine-fault: wine-fails.t:2: a command ended with \[1\] having written nothing, under Wine; the case passed when run once more" out ||
   { cat out >&2; fail "a case that Wine failed once does not say so"; }
+# The same at a terminal, where the shell's status line ends every screen:
+# a screen with that line alone is Wine's fault, run or updated.
+printf '  $ record-echo first; echo "status=$?"\n  first\n  err\n  status=0\n' >screen-fails.t
+cp screen-fails.t screen-fails-as-written.t
+for mode in run update; do
+  rm -f wine.once
+  status=0
+  if [ "$mode" = run ]; then set --; else set -- --update; fi
+  RECORD_ECHO_LAUNCHER=$scratch/wine runs "$@" "$scratch/program" screen-fails.t || status=$?
+  [ "$status" -eq 0 ] || { cat out >&2; fail "a screen that Wine failed once ($mode): status $status, not 0"; }
+  grep -qx "wine-fault: screen-fails.t:2: a command ended with status=1 having written nothing, under Wine; the case passed when run once more" out ||
+    { cat out >&2; fail "a screen that Wine failed once ($mode) does not say so"; }
+done
+cmp -s screen-fails.t screen-fails-as-written.t || fail "the update rewrote a case from a run that Wine failed"
 printf '#!/bin/sh\nexit 1\n' >wine
 status=0
 RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" wine-fails.t || status=$?
@@ -91,9 +106,28 @@ RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" wine-fails.t || statu
 grep -q "which looked like Wine's own fault; run once more, the case failed again" out ||
   { cat out >&2; fail "a second failure under Wine does not say it was run once more"; }
 printf '#!/bin/sh\nexec "$@"\n' >wine
+# A status line that stands for only part of what a command writes is no
+# silence of Wine's.
+printf '  $ record-echo first; echo status=1\n  first\n  err\n  status=0\n' >status-last.t
+printf '  $ echo status=1; record-echo first\n  before\n  first\n  err\n' >status-first.t
+for case in many-1.t status-last.t status-first.t; do
+  status=0
+  RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" "$case" || status=$?
+  if [ "$status" -ne 1 ] || grep -q "Wine" out; then cat out >&2; fail "the program's own difference under Wine ($case) was taken for Wine's"; fi
+done
+# The update rewrites only what two runs write alike (here, of a stand-in
+# that counts its runs), and names the command that wrote otherwise.
+# shellcheck disable=SC2016 # expanded by the stand-in when it runs
+printf '#!/bin/sh\necho x >>"$0.runs"\necho "run $(wc -l <"$0.runs")"\n' >counts
+chmod +x counts
+printf '  $ echo steady\n  steady\n  $ record-echo\n  stale\n' >unsteady.t
+cp unsteady.t unsteady-as-written.t
 status=0
-RECORD_ECHO_LAUNCHER=$scratch/wine runs "$scratch/program" many-1.t || status=$?
-if [ "$status" -ne 1 ] || grep -q "Wine" out; then cat out >&2; fail "the program's own difference under Wine was taken for Wine's"; fi
+runs --update "$scratch/counts" unsteady.t || status=$?
+if [ "$status" -ne 1 ] || ! grep -q "^unsteady.t:3: two runs of this command wrote otherwise" out; then
+  cat out >&2; fail "the update does not name a command whose two runs wrote otherwise"
+fi
+cmp -s unsteady.t unsteady-as-written.t || fail "the update rewrote a case from runs that wrote otherwise"
 # The update leaves a case whose command's input runs out before the last
 # question (here, of a stand-in that writes back the first three words it
 # reads), and names its line, unless the case says that is its purpose.

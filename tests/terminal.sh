@@ -29,8 +29,9 @@
 #   terminal_stop            ends the terminal, for another terminal_start
 #   terminal_quoted WORD     prints WORD quoted for the shell, for COMMAND
 # Needs a scratch folder in $scratch; stops its terminal, and removes the
-# folder, when the test exits, however it exits. Without tmux, the test is
-# skipped (exit 77).
+# folder, when the test exits, however it exits, first saying, where it
+# fails, if the command wrote nothing to the terminal ("... having written
+# nothing to the terminal"). Without tmux, the test is skipped (exit 77).
 if ! command -v tmux >/dev/null; then
   echo "no tmux here: the terminal is not tested"
   exit 77
@@ -45,8 +46,9 @@ terminal_deadline_seconds=30
 terminal_poll_seconds=0.1
 terminal_timed_out=124
 # The tmux server is not in the test's process group: a signal that ends the
-# test (its own deadline's SIGTERM) must still stop it.
-trap 'terminal_stop; rm -rf "$scratch"' EXIT
+# test (its own deadline's SIGTERM) must still stop it. A test that fails
+# says first whether its command wrote nothing at all to the terminal.
+trap '[ "$?" -eq 0 ] || terminal_said_silence; terminal_stop; rm -rf "$scratch"' EXIT
 trap 'exit 143' TERM INT HUP
 
 terminal_start() {
@@ -58,6 +60,17 @@ terminal_start() {
     "trap : INT; while [ ! -e '$gate' ]; do sleep 0.01; done; $1; echo status=\$?; sleep 600"
   tmux -S "$terminal_socket" pipe-pane -o "cat >>'$terminal_bytes_file'"
   : >"$gate"
+}
+# A screen that is the shell's status line alone: the command ended having
+# written nothing, not even what it writes first (under Wine: Wine never
+# started it).
+terminal_silence_said="having written nothing to the terminal"
+terminal_said_silence() {
+  local shown
+  shown=$(terminal_screen 2>/dev/null) || return 0
+  if [[ $shown =~ ^status=[0-9]+$ ]]; then
+    echo "terminal: the command ended with $shown $terminal_silence_said" >&2
+  fi
 }
 terminal_quoted() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
 terminal_stop() {

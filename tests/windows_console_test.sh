@@ -19,20 +19,28 @@ if [ "${1:-}" = --list ]; then
   exit 0
 fi
 wine=$1 program=$2 case=$3
-# Wine's own fault, its console never taking the terminal, gives the case
-# one more run, said as Wine's ("wine-fault: ", which the README's test
-# command gathers); a second failure fails. Nothing else is run again.
+# Wine's own fault, its console never taking the terminal, or Wine ending
+# having written nothing to it (tests/terminal.sh says each), gives the
+# case one more run, said as Wine's ("wine-fault: ", which the README's
+# test command gathers); a second failure fails. Nothing else is run again.
 if [ -z "${WINDOWS_CONSOLE_RUN-}" ]; then
   first_errors=$(mktemp)
   status=0
   WINDOWS_CONSOLE_RUN=1 bash "$0" "$@" 2>"$first_errors" || status=$?
   cat "$first_errors" >&2
-  if [ "$status" -ne 0 ] && grep -q "for Wine's console to take the terminal" "$first_errors"; then
-    rm -f "$first_errors"
-    echo "wine-fault: $case: Wine's console never took the terminal; run once more"
-    WINDOWS_CONSOLE_RUN=1 exec bash "$0" "$@"
+  fault=''
+  if [ "$status" -ne 0 ]; then
+    if grep -q "for Wine's console to take the terminal" "$first_errors"; then
+      fault="Wine's console never took the terminal"
+    elif grep -q "having written nothing to the terminal" "$first_errors"; then
+      fault="Wine ended having written nothing to the terminal"
+    fi
   fi
   rm -f "$first_errors"
+  if [ -n "$fault" ]; then
+    echo "wine-fault: $case: $fault; run once more"
+    WINDOWS_CONSOLE_RUN=1 exec bash "$0" "$@"
+  fi
   exit "$status"
 fi
 scratch=$(mktemp -d)
@@ -59,10 +67,18 @@ expect_as_through_a_pipe() {
 reading_the_console() {
   local deadline=$((SECONDS + terminal_deadline_seconds))
   until [ -s "$scratch/out" ]; do
+    if terminal_screen | grep -q 'status='; then
+      echo "the program ended before its first prompt in $scratch/out" >&2
+      exit 1
+    fi
     [ "$SECONDS" -lt "$deadline" ] || terminal_waited "the program's first prompt in $scratch/out"
     sleep "$terminal_poll_seconds"
   done
   terminal_console_taken
+}
+
+waiting_at() {
+  terminal_when_settled || { echo "the program ended before it waited at $1" >&2; exit 1; }
 }
 
 run=$(terminal_quoted "$wine")
@@ -118,9 +134,9 @@ case $case in
     cp "$program" "$scratch/$own_name"
     terminal_start "$run $(terminal_quoted "$scratch/$own_name")"
     terminal_console_taken
-    terminal_when_settled
+    waiting_at "its first prompt"
     terminal_type "${answers[0]}"
-    terminal_when_settled
+    waiting_at "its second prompt"
     # What it shows waiting at the second prompt, which nothing may follow.
     waiting=$(terminal_screen)
     "$wine" "$RECORD_ECHO_CTRL_EVENT" "$own_name" "$event"

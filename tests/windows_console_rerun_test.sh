@@ -26,11 +26,9 @@ for case in ctrl-break pair-cut-by-a-read; do
     [ "$status" -ne 0 ] || fail "$case, its Wine failing ('$writes' written): status 0"
     runs=$(wc -l <"$scratch/runs")
     said=$(grep -c "^wine-fault: $case: Wine ended having written nothing to the terminal; run once more$" "$scratch/out" || true)
-    if [ -z "$writes" ]; then
-      [ "$runs" -eq 2 ] && [ "$said" -eq 1 ] || fail "$case, Wine ending silently: $runs runs, $said said, not 2 and 1"
-    else
-      [ "$runs" -eq 1 ] && [ "$said" -eq 0 ] || fail "$case, its Wine writing: $runs runs, $said said, not 1 and 0"
-    fi
+    expected="1 0" how="its Wine writing"
+    [ -n "$writes" ] || expected="2 1" how="Wine ending silently"
+    [ "$runs $said" = "$expected" ] || fail "$case, $how: $runs runs and $said said, not $expected"
   done
 done
 echo "ok: windows console's one more run"

@@ -20,9 +20,10 @@ if [ "${1:-}" = --list ]; then
 fi
 wine=$1 program=$2 case=$3
 # Wine's own fault, its console never taking the terminal, or Wine ending
-# having written nothing to it (tests/terminal.sh says each), gives the
-# case one more run, said as Wine's ("wine-fault: ", which the README's
-# test command gathers); a second failure fails. Nothing else is run again.
+# having written nothing, at the terminal (tests/terminal.sh says each) or
+# through a pipe (under_wine, below), gives the case one more run, said as
+# Wine's ("wine-fault: ", which the README's test command gathers); a
+# second failure fails. Nothing else is run again.
 if [ -z "${WINDOWS_CONSOLE_RUN-}" ]; then
   first_errors=$(mktemp)
   status=0
@@ -32,8 +33,8 @@ if [ -z "${WINDOWS_CONSOLE_RUN-}" ]; then
   if [ "$status" -ne 0 ]; then
     if grep -q "for Wine's console to take the terminal" "$first_errors"; then
       fault="Wine's console never took the terminal"
-    elif grep -q "having written nothing to the terminal" "$first_errors"; then
-      fault="Wine ended having written nothing to the terminal"
+    elif grep -q "having written nothing" "$first_errors"; then
+      fault="Wine ended having written nothing"
     fi
   fi
   rm -f "$first_errors"
@@ -48,10 +49,24 @@ scratch=$(mktemp -d)
 . "$(dirname "$0")/terminal.sh"
 mapfile -t answers <"$(dirname "$0")/fixtures/canonical-answers"
 name_question=1
+# Runs a program of ours under Wine, its standard output to the file OUT,
+# and fails with its status where it fails: having written nothing at all,
+# which ours never do (each says why), said as Wine's, for the one more run.
+under_wine() {
+  local out=$1 status=0
+  shift
+  "$wine" "$@" >"$out" 2>"$scratch/wine-errors" || status=$?
+  cat "$scratch/wine-errors" >&2
+  [ "$status" -ne 0 ] || return 0
+  if [ ! -s "$out" ] && [ ! -s "$scratch/wine-errors" ]; then
+    echo "wine $1: ended with status $status having written nothing" >&2
+  fi
+  return "$status"
+}
 # The file the program wrote, byte for byte, against what it writes given
 # the same answers through a pipe.
 expect_as_through_a_pipe() {
-  printf '%s\n' "${answers[@]}" | "$wine" "$program" >"$scratch/expected"
+  printf '%s\n' "${answers[@]}" | under_wine "$scratch/expected" "$program"
   if ! cmp -s "$scratch/expected" "$scratch/out"; then
     echo "expected in the file, as through a pipe:" >&2; od -c "$scratch/expected" >&2
     echo "the file:" >&2; od -c "$scratch/out" >&2
@@ -139,7 +154,7 @@ case $case in
     waiting_at "its second prompt"
     # What it shows waiting at the second prompt, which nothing may follow.
     waiting=$(terminal_screen)
-    "$wine" "$RECORD_ECHO_CTRL_EVENT" "$own_name" "$event"
+    under_wine "$scratch/ctrl-event-output" "$RECORD_ECHO_CTRL_EVENT" "$own_name" "$event"
     terminal_expect "${waiting}status=$status"
     ;;
   *)

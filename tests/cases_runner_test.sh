@@ -23,6 +23,15 @@ cd "$scratch"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@"\necho err >&2\n' >program
 chmod +x program
 runs() { python3 "$here/cases.py" "$@" >out 2>&1; }
+# update_keeps CASE PROGRAM NAMED WHAT: the update of CASE fails, saying
+# NAMED (a grep pattern), and leaves CASE as written (CASE.as-written).
+update_keeps() {
+  cp "$1" "$1.as-written"
+  local status=0
+  runs --update "$2" "$1" || status=$?
+  if [ "$status" -ne 1 ] || ! grep -q "$3" out; then cat out >&2; fail "the update does not name $4"; fi
+  cmp -s "$1" "$1.as-written" || fail "the update rewrote $4"
+}
 
 cat >holds.t <<'EOF'
 Prose, then the command and what it writes:
@@ -121,27 +130,17 @@ done
 printf '#!/bin/sh\necho x >>"$0.runs"\necho "run $(wc -l <"$0.runs")"\n' >counts
 chmod +x counts
 printf '  $ echo steady\n  steady\n  $ record-echo\n  stale\n' >unsteady.t
-cp unsteady.t unsteady-as-written.t
-status=0
-runs --update "$scratch/counts" unsteady.t || status=$?
-if [ "$status" -ne 1 ] || ! grep -q "^unsteady.t:3: two runs of this command wrote otherwise" out; then
-  cat out >&2; fail "the update does not name a command whose two runs wrote otherwise"
-fi
-cmp -s unsteady.t unsteady-as-written.t || fail "the update rewrote a case from runs that wrote otherwise"
+update_keeps unsteady.t "$scratch/counts" "^unsteady.t:3: two runs of this command wrote otherwise" \
+  "a command whose two runs wrote otherwise"
 # The update leaves a case whose command's input runs out before the last
 # question (here, of a stand-in that writes back the first three words it
 # reads), and names its line, unless the case says that is its purpose.
 printf '#!/bin/sh\ntr -s " \\n" "\\n\\n" | head -n 3\n' >words
 chmod +x words
 printf '  $ printf "a b c" | record-echo\n  stale\n  $ printf "a b" | record-echo\n  stale\n' >short.t
-cp short.t short-as-written.t
-status=0
-runs --update "$scratch/words" short.t || status=$?
-[ "$status" -eq 1 ] || { cat out >&2; fail "an update with an input that answers too few questions: status $status, not 1"; }
-grep -q "^short.t:3: its input does not answer every question" out ||
-  { cat out >&2; fail "the update does not name the command whose input answers too few questions"; }
-cmp -s short.t short-as-written.t || fail "the update rewrote a case whose input answers too few questions"
-printf '  $ : answers missing on purpose\n' | cat - short-as-written.t >short.t
+update_keeps short.t "$scratch/words" "^short.t:3: its input does not answer every question" \
+  "a command whose input answers too few questions"
+printf '  $ : answers missing on purpose\n' | cat - short.t.as-written >short.t
 runs --update "$scratch/words" short.t || { cat out >&2; fail "a case about missing answers was not rewritten"; }
 grep -qx '  a' short.t || fail "a case about missing answers was not rewritten"
 # An input that leaves a rest (here, of a stand-in that writes back a line
@@ -222,13 +221,8 @@ EOF
   # A command that now waits where the case expected it to end is named
   # by the update, and its case kept: its steps answer too few questions.
   sed -i 's/asks 1/asks 3/' typed.t
-  cp typed.t typed-as-written.t
-  status=0
-  runs --update "$scratch/program" typed.t || status=$?
-  if [ "$status" -ne 1 ] || ! grep -q "^typed.t:5: its steps at the terminal answer too few questions" out; then
-    cat out >&2; fail "the update does not name a terminal case whose steps answer too few questions"
-  fi
+  update_keeps typed.t "$scratch/program" "^typed.t:5: its steps at the terminal answer too few questions" \
+    "a terminal case whose steps answer too few questions"
   [ "$(grep -c '^typed.t:' out)" -eq 1 ] || { cat out >&2; fail "the update named a case that expects the wait"; }
-  cmp -s typed.t typed-as-written.t || fail "the update rewrote a terminal case whose steps answer too few questions"
 fi
 echo "ok: cases runner"

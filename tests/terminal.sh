@@ -64,12 +64,11 @@ terminal_start() {
 # A screen that is the shell's status line alone: the command ended having
 # written nothing, not even what it writes first (under Wine: Wine never
 # started it).
-terminal_silence_said="having written nothing to the terminal"
 terminal_said_silence() {
   local shown
   shown=$(terminal_screen 2>/dev/null) || return 0
   if [[ $shown =~ ^status=[0-9]+$ ]]; then
-    echo "terminal: the command ended with $shown $terminal_silence_said" >&2
+    echo "terminal: the command ended with $shown having written nothing to the terminal" >&2
   fi
 }
 terminal_quoted() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
